@@ -1,0 +1,23 @@
+#include "app/game.h"
+
+#include "app/folders.h"
+#include "engine/scene/scenes.h"
+
+namespace cinnabar {
+
+const Library& GameContent() {
+    static const Library content = [] {
+        Library library;
+        for (const std::string& folder : ContentFolders()) library.AddFolder(folder);
+        return library;
+    }();
+    return content;
+}
+
+void StartGame(const std::string& firstScene) {
+    Scenes::Get().Add("Managers");
+    for (const auto& manager : Stage().Children()) manager->SurviveSceneLoads();
+    Scenes::Get().Load(firstScene);
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,14 @@
+#include "app/game.h"
+
+namespace cinnabar {
+
+const Registry& GameTypes() {
+    static const Registry types = [] {
+        Registry registry;
+        RegisterScene(registry);
+        return registry;
+    }();
+    return types;
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,99 @@
+#include "engine/scene/content_check.h"
+
+#include "engine/scene/asset_store.h"
+#include "engine/scene/builder.h"
+#include "engine/scene/library.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+namespace cinnabar {
+namespace {
+
+struct Findings {
+    std::set<std::string, std::less<>> offered;
+    std::set<std::string, std::less<>> used;
+    std::vector<Template> inlineTemplates;
+};
+
+std::optional<Findings> findings;
+
+void CheckTemplate(const Template& source) {
+    Builder builder;
+    builder.Add(source, Stage());
+    builder.CheckAndDiscard();
+}
+
+void CheckDocument(const Document& document) {
+    const AssetKind* kind = World::Current().Types().FindKind(document.kind);
+    if (!kind || !kind->read) document.body.Fail(fmt::format("unknown kind of asset '{}'", document.kind));
+    if (document.isAbstract) return;
+
+    const auto asset = AssetStore::Get().Make(*kind, document.body, document.key);
+    if (document.kind == "Template") CheckTemplate(*std::static_pointer_cast<Template>(asset));
+    if (document.kind == "Scene") {
+        Builder builder;
+        builder.AddRoots(std::static_pointer_cast<Scene>(asset)->body);
+        builder.CheckAndDiscard();
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ContentCheck::Run() {
+    const World& world = World::Current();
+    findings.emplace();
+    // What is already loaded was read without these checks.
+    AssetStore::Get().ForgetAll();
+    for (const auto& [name, type] : world.Types().types) {
+        if (type->create) Offered(name);
+    }
+
+    for (const Document& document : world.Content().Documents()) Guarded(Stage(), [&] { CheckDocument(document); });
+    for (const auto& check : world.Types().checks) Guarded(Stage(), check);
+    while (!findings->inlineTemplates.empty()) {
+        for (const Template& source : std::exchange(findings->inlineTemplates, {})) {
+            Guarded(Stage(), [&] { CheckTemplate(source); });
+        }
+    }
+
+    std::vector<std::string> unused;
+    for (const std::string& name : findings->offered) {
+        if (!findings->used.contains(name)) unused.push_back(name);
+    }
+    findings.reset();
+    return unused;
+}
+
+bool ContentCheck::IsRunning() { return findings.has_value(); }
+
+void ContentCheck::Used(std::string_view name) {
+    if (findings) findings->used.emplace(name);
+}
+
+void ContentCheck::Offered(std::string_view name) {
+    if (findings) findings->offered.emplace(name);
+}
+
+void ContentCheck::Word(std::string_view vocabulary, const Value& value, Ref<GameObject> target) {
+    if (!findings || vocabulary.empty()) return;
+    if (value.IsList()) {
+        for (const Value& item : value.AsList()) Word(vocabulary, item, target);
+    }
+    // "$name" stands for a variable, whose value is only known in play.
+    if (!value.IsScalar() || value.AsString().empty() || value.AsString().starts_with('$')) return;
+
+    const auto& vocabularies = World::Current().Types().vocabularies;
+    const auto knows = vocabularies.find(vocabulary);
+    if (knows == vocabularies.end()) value.Fail(fmt::format("no module has the vocabulary '{}'", vocabulary));
+    if (!knows->second(value.AsString(), target)) value.Expected(fmt::format("a known {}", vocabulary));
+}
+
+void ContentCheck::Inline(const Value& body) {
+    if (findings) findings->inlineTemplates.push_back({"", body});
+}
+
+}  // namespace cinnabar

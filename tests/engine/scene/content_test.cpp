@@ -1,0 +1,67 @@
+#include "engine/scene/content_check.h"
+#include "engine/scene/probe.h"
+
+namespace cinnabar {
+namespace {
+
+using Content = ProbeTest;
+
+TEST_F(Content, TemplatesExtendNestAndKeepTheirOwnFolders) {
+    library.AddText("things/spark.yaml", "Probe: {number: 9}");
+    library.AddText("things/base.yaml", R"(
+key: Base
+Probe: {number: 1, spawn: ./spark, onPoke: [Arm/Probe.Note(poked), Arm/GameObject.SetActive(false)]}
+children: {Arm: {Probe: {number: 2, other: ..}}, Tail: {}})");
+    const auto object = Make(R"(
+extends: Base
+Probe: {number: 5}
+children: {Arm: {position: [1, 0]}, Tail: remove, Leg: {extends: things/spark}, Leg#2: {}})");
+
+    const auto probe = object->Get<Probe>();
+    EXPECT_EQ(probe->number, 5);
+    EXPECT_EQ(Instantiate(probe->spawn)->Name(), "spark");
+    EXPECT_EQ(object->Find("Arm")->Get<Probe>()->other, probe);
+    EXPECT_EQ(object->Find("Leg")->Get<Probe>()->number, 9);
+    EXPECT_EQ(object->Child(2)->Name(), "Leg");
+    EXPECT_FALSE(object->Find("Tail"));
+
+    TakeDiary();
+    probe->onPoke.Invoke();
+    EXPECT_THAT(TakeDiary(), testing::ElementsAre("Arm.poked", "Arm.OnDisable"));
+}
+
+TEST_F(Content, TheCheckNamesFileLineAndWhatWasExpected) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Prob: {}", "unknown component 'Prob'"},
+        {"Probe: {numbr: 1}", "unknown field 'numbr'; expected one of"},
+        {"Probe: {number: 1.5}", "expected a whole number, found '1.5'"},
+        {"Probe: {other: Nobody}", "expected the path of an object"},
+        {"Probe: {scene: Atlantis}", "expected a known scene"},
+        {"Probe: {spawn: nothing}", "there is no Template with the key 'nothing'"},
+        {"Probe: {spawn: {Ghost: {}}}", "unknown component 'Ghost'"},
+        {"Probe: {onPoke: Probe.Jump}", "Probe has no method 'Jump'"},
+        {"Probe: {onPoke: Probe.Note}", "expected 1 argument(s)"},
+        {"layer: Attic", "expected the name of a layer"},
+        {"active: true", "'active' stands twice"},
+        {"position: [1, 2}", "illegal flow end"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        library.AddText(fmt::format("case{}.yaml", i), "active: true\n" + cases[i].first);
+    }
+    Begin("extends: test");
+    ContentCheck::Run();
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(log.TakeErrors(fmt::format("case{}.yaml:2: {}", i, cases[i].second)), 1) << cases[i].first;
+    }
+    EXPECT_EQ(log.TakeErrors("test.yaml:1: this Template contains itself"), 1);
+    EXPECT_TRUE(TakeDiary().empty()) << "checking wakes nothing";
+}
+
+TEST_F(Content, TheCheckListsWhatNoContentUses) {
+    Begin("name: Empty");
+    EXPECT_THAT(ContentCheck::Run(), testing::ElementsAre("Probe"));
+}
+
+}  // namespace
+}  // namespace cinnabar
