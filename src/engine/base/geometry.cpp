@@ -53,6 +53,18 @@ Vec2 SmoothDamp(Vec2 from, Vec2 to, Vec2& velocity, float smoothTime, float dt) 
     return to + (offset + push) * decay;
 }
 
+Rect Rect::Joined(const Rect& other) const {
+    return {{std::fmin(min.x, other.min.x), std::fmin(min.y, other.min.y)},
+            {std::fmax(max.x, other.max.x), std::fmax(max.y, other.max.y)}};
+}
+
+Rect Pose::Enclose(const Rect& local) const {
+    const Vec2 across = Rotated({local.Size().x * scale.x, 0}, rotation);
+    const Vec2 up = Rotated({0, local.Size().y * scale.y}, rotation);
+    return Rect::Around(ToWorld(local.Centre()),
+                        {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+}
+
 Vec2 Pose::ToLocal(Vec2 world) const {
     return Unscaled(Rotated(world - position, -rotation), scale);
 }

@@ -64,6 +64,12 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    Rect Shifted(Vec2 by) const { return {min + by, max + by}; }
+    /// The smallest rectangle that holds both.
+    Rect Joined(const Rect& other) const;
+    /// The nearest point that lies inside.
+    Vec2 Clamped(Vec2 p) const { return {Clamp(p.x, min.x, max.x), Clamp(p.y, min.y, max.y)}; }
     /// Rectangles that only touch do not overlap.
     bool Overlaps(const Rect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
@@ -79,6 +85,8 @@ struct Pose {
     bool IsMirrored() const { return scale.x * scale.y < 0; }
     Vec2 ToWorld(Vec2 local) const { return position + Rotated(local * scale, rotation); }
     Vec2 ToLocal(Vec2 world) const;
+    /// The upright box around a local rectangle.
+    Rect Enclose(const Rect& local) const;
     /// Where a child with this local pose stands.
     Pose ToWorld(const Pose& local) const;
     Pose ToLocal(const Pose& world) const;

@@ -1,6 +1,7 @@
 #include "engine/scene/registry.h"
 
 #include "engine/scene/asset_store.h"
+#include "engine/scene/content_check.h"
 #include "engine/scene/event_bus.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/pool.h"
@@ -12,8 +13,20 @@
 
 namespace cinnabar {
 
+std::unique_ptr<Object> Registry::CreateObject(std::string_view name, const TypeInfo& base,
+                                               const Value& fields, const ReadContext& context) const {
+    const TypeInfo* type = Find(name);
+    std::unique_ptr<Object> object(type && type->create && !type->isComponent ? type->create() : nullptr);
+    if (!object || !base.isInstance(*object))
+        fields.Fail(fmt::format("'{}' is no type that can stand here", name));
+    ContentCheck::Used(name);
+    type->ReadFields(fields, dynamic_cast<void*>(object.get()), context);
+    return object;
+}
+
 Registry& Registry::AddType(const char* name, const TypeInfo& type) {
-    if (!types.emplace(name, &type).second) throw std::logic_error(fmt::format("{} is registered twice", name));
+    if (!types.emplace(name, &type).second)
+        throw std::logic_error(fmt::format("{} is registered twice", name));
     return *this;
 }
 
@@ -53,7 +66,8 @@ const AssetKind* Registry::FindKind(std::string_view name) const {
 
 const AssetKind& Registry::KindOf(const std::type_info& type) const {
     const auto found = kinds.find(type);
-    if (found == kinds.end()) throw std::logic_error(fmt::format("{} is not a registered asset", type.name()));
+    if (found == kinds.end())
+        throw std::logic_error(fmt::format("{} is not a registered asset", type.name()));
     return found->second;
 }
 

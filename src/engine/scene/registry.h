@@ -26,7 +26,8 @@ public:
     Registry& Add(const char* name) {
         return AddType(name, TypeOf<T>());
     }
-    /// An asset read from a document that says `asset: name`. A member `key` is told the document's key first.
+    /// An asset read from a document that says `asset: name`. A member `key` is told the document's key
+    /// first.
     template <class T>
     Registry& AddAsset(const char* name) {
         const auto read = [](const Value& body, [[maybe_unused]] const std::string& key) {
@@ -52,6 +53,13 @@ public:
     /// A further step of the content check, for what is not a document. It logs or throws what it finds.
     Registry& AddCheck(std::function<void()> check);
 
+    /// A new object of a registered type that is a `Base`, with the fields that content gives it.
+    template <class Base>
+    std::unique_ptr<Base> Create(std::string_view name, const Value& fields = {},
+                                 const ReadContext& context = {}) const {
+        return std::unique_ptr<Base>(
+            static_cast<Base*>(CreateObject(name, TypeOf<Base>(), fields, context).release()));
+    }
     const TypeInfo* Find(std::string_view name) const;
     std::string NameOf(const TypeInfo& type) const;
     const AssetKind* FindKind(std::string_view name) const;
@@ -61,6 +69,8 @@ private:
     friend class ContentCheck;
     friend class World;
 
+    std::unique_ptr<Object> CreateObject(std::string_view name, const TypeInfo& base, const Value& fields,
+                                         const ReadContext& context) const;
     Registry& AddType(const char* name, const TypeInfo& type);
     Registry& AddKind(const std::type_info& type, AssetKind kind);
 

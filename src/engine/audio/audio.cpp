@@ -1,0 +1,114 @@
+#include "engine/audio/audio.h"
+
+#include "engine/base/log.h"
+#include "engine/modules.h"
+#include "engine/scene/host.h"
+#include "engine/scene/registry.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace cinnabar {
+
+/// The mixer, and which source plays on which of its channels.
+class AudioDevice : public Service<AudioDevice> {
+public:
+    AudioDevice() {
+        constexpr int SAMPLE_RATE = 44100, STEREO = 2, BUFFER_SAMPLES = 512;
+        if (Host().headless) return;
+        isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
+        if (isOpen) Mix_AllocateChannels(CHANNELS);
+        if (!isOpen) Log::Warning("no sound device, so the game is silent: {}", SDL_GetError());
+    }
+    ~AudioDevice() override {
+        if (!isOpen) return;
+        music.reset();
+        Mix_CloseAudio();
+    }
+
+    void Play(AudioSource& source) {
+        if (!isOpen) return;
+        AudioClip& clip = *source.clip;
+        const int repeats = source.loop ? -1 : 0;
+        if (source.stream) {
+            music.reset(Mix_LoadMUS(clip.path.c_str()));
+            if (!music) return Log::Error("cannot play {}: {}", clip.key, SDL_GetError());
+            streaming = source;
+            ApplyVolume(source);
+            Mix_PlayMusic(music.get(), repeats);
+            return;
+        }
+        if (!clip.samples)
+            clip.samples = std::shared_ptr<Mix_Chunk>(Mix_LoadWAV(clip.path.c_str()), Mix_FreeChunk);
+        if (!clip.samples) return Log::Error("cannot play {}: {}", clip.key, SDL_GetError());
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return;
+        channels[channel] = source;
+        ApplyVolume(source);
+        Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip.samples.get()), repeats);
+    }
+
+    void Stop(const AudioSource& source) {
+        if (streaming.Get() == &source) music.reset();
+        if (const int channel = ChannelOf(source); channel < CHANNELS) {
+            Mix_HaltChannel(channel);
+            channels[channel] = nullptr;
+        }
+    }
+
+    void ApplyVolume(const AudioSource& source) {
+        const int level = std::lround(source.volume * MIX_MAX_VOLUME);
+        if (streaming.Get() == &source) Mix_VolumeMusic(level);
+        if (const int channel = ChannelOf(source); channel < CHANNELS) Mix_Volume(channel, level);
+    }
+
+private:
+    static constexpr int CHANNELS = 32;
+
+    int ChannelOf(const AudioSource& source) const {
+        return std::ranges::find(channels, &source, &Ref<AudioSource>::Get) - channels.begin();
+    }
+
+    bool isOpen = false;
+    std::array<Ref<AudioSource>, CHANNELS> channels;
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
+    Ref<AudioSource> streaming;
+};
+
+void AudioClip::ReadFrom(const Value& value, const ReadContext&) {
+    value.AllowOnly({"file", "length"});
+    path = Assets::PathOf(Assets::KeyFrom(value["file"]));
+    length = value["length"].AsFloat();
+}
+
+void AudioSource::Describe(Type<AudioSource>& type) {
+    type.Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("stream", &AudioSource::stream)
+        .Field("volume", &AudioSource::volume)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (clip) AudioDevice::Get().Play(*this);
+}
+
+void AudioSource::Stop() {
+    AudioDevice::Get().Stop(*this);
+}
+
+void AudioSource::SetVolume(float share) {
+    volume = Clamp01(share);
+    AudioDevice::Get().ApplyVolume(*this);
+}
+
+void RegisterAudio(Registry& registry) {
+    registry.AddSystem<AudioDevice>().AddAsset<AudioClip>("AudioClip").Add<AudioSource>("AudioSource");
+}
+
+}  // namespace cinnabar

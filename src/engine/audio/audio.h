@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/read.h"
+
+namespace cinnabar {
+
+/// A baked sound. Its samples are only read when there is a device to play them on.
+class AudioClip {
+public:
+    void ReadFrom(const Value& value, const ReadContext& context);
+
+    std::string key;
+    /// In seconds.
+    float length = 0;
+
+private:
+    friend class AudioDevice;
+    std::string path;
+    std::shared_ptr<void> samples;
+};
+
+/// Plays one clip at a time; without a sound device it goes through the same motions in silence.
+class AudioSource : public Component {
+public:
+    static void Describe(Type<AudioSource>& type);
+    void OnDisable() override { Stop(); }
+
+    void Play();
+    void Stop();
+    float Volume() const { return volume; }
+    void SetVolume(float share);
+
+    Asset<AudioClip> clip;
+    bool loop = false;
+
+private:
+    friend class AudioDevice;
+    /// Read from disk while it plays, for music. Only one source streams at a time.
+    bool stream = false;
+    float volume = 1;
+};
+
+}  // namespace cinnabar

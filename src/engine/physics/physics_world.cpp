@@ -1,0 +1,309 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/scene/type.h"
+
+#include <algorithm>
+
+namespace cinnabar {
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 6;
+constexpr int POSITION_ITERATIONS = 2;
+/// Slower than this after a step, a body is at rest on that axis; code may test for exactly zero.
+constexpr float RESTING_SPEED = 1e-3f;
+
+Collider& ColliderOf(b2Fixture* fixture) {
+    return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+bool NearlySame(const Pose& a, const Pose& b) {
+    return Distance(a.position, b.position) < 1e-3f && a.rotation == b.rotation && a.scale == b.scale;
+}
+
+}  // namespace
+
+void PhysicsSettings::Describe(Type<PhysicsSettings>& type) {
+    type.Field("gravity", &PhysicsSettings::gravity).Field("meets", &PhysicsSettings::meets);
+}
+
+PhysicsWorld::PhysicsWorld() {
+    const PhysicsSettings settings = Assets::Exists<PhysicsSettings>("Physics")
+                                         ? *Assets::Get<PhysicsSettings>("Physics")
+                                         : PhysicsSettings{};
+    matrix.fill(settings.meets.empty() ? LayerMask::All() : LayerMask{});
+    for (const auto& [name, others] : settings.meets) {
+        const int layer = Layers::Get().Number(name);
+        matrix[layer].bits |= others.bits;
+        for (int other = 0; other < LAYER_COUNT; ++other) {
+            if (others.Contains(other)) matrix[other].bits |= LayerMask::Of(layer).bits;
+        }
+    }
+    solver.SetGravity(ToBox2d(settings.gravity));
+    solver.SetContactFilter(this);
+    solver.SetContactListener(this);
+    const b2BodyDef still;
+    scenery = solver.CreateBody(&still);
+}
+
+void PhysicsWorld::Run(Phase phase) {
+    if (phase == Phase::Physics) Step(Time::Delta());
+    if (phase != Phase::Contacts) return;
+    FindContacts();
+    FindOverlaps();
+    Report();
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    b2BodyDef definition;
+    definition.position = ToBox2d(body.Position());
+    definition.fixedRotation = true;
+    body.body = solver.CreateBody(&definition);
+    bodies.push_back(&body);
+    for (const auto& collider : body.Owner().GetAllInChildren<Collider>()) collider->OnFieldsChanged();
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    while (b2Fixture* fixture = body.body->GetFixtureList()) DropFixtures(ColliderOf(fixture));
+    solver.DestroyBody(std::exchange(body.body, nullptr));
+    std::erase(bodies, &body);
+    for (const auto& collider : body.Owner().GetAllInChildren<Collider>()) collider->OnFieldsChanged();
+}
+
+void PhysicsWorld::Invalidate(Collider& collider, bool reshaped) {
+    collider.state->isReshaped |= reshaped;
+    if (!std::exchange(collider.state->isStale, true)) stale.emplace_back(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    DropFixtures(collider);
+    DropProxies(collider);
+    // Told now, while the collider is still there to be looked at.
+    std::vector<Touch> ended;
+    std::erase_if(touches, [&](const Touch& touch) {
+        if (touch.first != Ref<Collider>(collider) && touch.second != Ref<Collider>(collider)) return false;
+        if (!touch.isNew) ended.push_back(touch);
+        return true;
+    });
+    for (const Touch& touch : ended) Tell(touch, &Component::OnTriggerExit, &Component::OnCollisionExit);
+}
+
+std::vector<const ColliderPiece*> PhysicsWorld::Near(const Rect& area, LayerMask layers) {
+    struct Collector {
+        bool QueryCallback(int proxy) {
+            const auto* piece = static_cast<const ColliderPiece*>(tree.GetUserData(proxy));
+            if (layers.Contains(piece->collider->Owner().Layer())) found.push_back(piece);
+            return true;
+        }
+        const b2DynamicTree& tree;
+        LayerMask layers;
+        std::vector<const ColliderPiece*> found{};
+    } collector{tree, layers};
+    Refresh();
+    tree.Query(&collector, ToBox2d(area));
+    return std::move(collector.found);
+}
+
+void PhysicsWorld::Refresh() {
+    for (const auto& collider : stale) {
+        if (!collider) continue;
+        Collider::State& state = *collider->state;
+        state.isStale = false;
+        if (!collider->IsRunning()) continue;
+        RefreshPieces(*collider);
+        RefreshFixtures(*collider);
+        state.isReshaped = false;
+        if (!std::exchange(state.hasMoved, true)) moved.push_back(collider);
+    }
+    stale.clear();
+}
+
+void PhysicsWorld::RefreshPieces(Collider& collider) {
+    Collider::State& state = *collider.state;
+    const Pose& pose = collider.Owner().WorldPose();
+    if (state.isReshaped) {
+        DropProxies(collider);
+        state.shapes = collider.Shapes();
+        for (const Shape& shape : state.shapes) state.pieces.push_back({&collider, {shape, pose}});
+        for (ColliderPiece& piece : state.pieces)
+            piece.proxy = tree.CreateProxy(ToBox2d(piece.shape.Bounds()), &piece);
+        return;
+    }
+    for (std::size_t i = 0; i < state.pieces.size(); ++i) {
+        ColliderPiece& piece = state.pieces[i];
+        piece.shape = {state.shapes[i], pose};
+        tree.MoveProxy(piece.proxy, ToBox2d(piece.shape.Bounds()), b2Vec2(0, 0));
+    }
+}
+
+void PhysicsWorld::RefreshFixtures(Collider& collider) {
+    Collider::State& state = *collider.state;
+    const Ref<Rigidbody> body = collider.Body();
+    Pose pose = collider.Owner().WorldPose();
+    if (body) pose.position -= body->Position();
+    if (!state.isReshaped && body == state.body && NearlySame(pose, state.fixturePose)) return;
+
+    DropFixtures(collider);
+    state.body = body;
+    state.fixturePose = pose;
+    if (collider.trigger) return;
+    for (const Shape& shape : state.shapes) {
+        const PlacedShape placed(shape, pose);
+        b2FixtureDef definition;
+        definition.shape = &placed.Native();
+        definition.friction = collider.friction;
+        definition.restitution = collider.bounciness;
+        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+        b2Fixture* fixture = (body ? body->body : scenery)->CreateFixture(&definition);
+        if (shape.radius == 0) fixture->GetShape()->m_radius = b2_polygonRadius;
+        state.fixtures.push_back(fixture);
+    }
+}
+
+void PhysicsWorld::DropFixtures(Collider& collider) {
+    for (b2Fixture* fixture : std::exchange(collider.state->fixtures, {}))
+        fixture->GetBody()->DestroyFixture(fixture);
+}
+
+void PhysicsWorld::DropProxies(Collider& collider) {
+    for (const ColliderPiece& piece : collider.state->pieces) tree.DestroyProxy(piece.proxy);
+    collider.state->pieces.clear();
+}
+
+void PhysicsWorld::Step(float dt) {
+    for (Rigidbody* body : bodies) {
+        if (body->bodyType == BodyType::Static) continue;
+        GameObject& object = body->Owner();
+        if (body->spin != 0) object.SetLocalRotation(object.LocalRotation() + body->spin * dt);
+        if (body->bodyType == BodyType::Kinematic && body->velocity != Vec2{}) {
+            object.SetPosition(object.Position() + body->velocity * dt);
+        }
+    }
+    Refresh();
+    for (Rigidbody* body : bodies) {
+        b2Body& native = *body->body;
+        const bool isDynamic = body->bodyType == BodyType::Dynamic;
+        native.SetType(isDynamic ? b2_dynamicBody : b2_staticBody);
+        if (FromBox2d(native.GetPosition()) != body->Position()) {
+            native.SetTransform(ToBox2d(body->Position()), 0);
+            native.SetAwake(true);
+        }
+        const Vec2 push = std::exchange(body->force, {}) * (dt / body->mass);
+        if (!isDynamic) continue;
+        native.SetLinearVelocity(ToBox2d(body->velocity + push));
+        native.SetGravityScale(body->gravityScale);
+        native.SetLinearDamping(body->drag);
+        if (native.GetMass() != body->mass) {
+            const b2MassData mass{body->mass, b2Vec2(0, 0), 0};
+            native.SetMassData(&mass);
+        }
+    }
+    solver.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    for (Rigidbody* body : bodies) {
+        if (body->bodyType != BodyType::Dynamic) continue;
+        body->velocity = FromBox2d(body->body->GetLinearVelocity());
+        if (std::abs(body->velocity.y) < RESTING_SPEED) body->velocity.y = 0;
+        body->Owner().SetPosition(FromBox2d(body->body->GetPosition()));
+    }
+}
+
+void PhysicsWorld::FindContacts() {
+    for (Touch& touch : touches) touch.isCurrent = touch.isTrigger;
+    for (b2Contact* contact = solver.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        Collider& first = ColliderOf(contact->GetFixtureA());
+        Touch& touch = Keep(first, ColliderOf(contact->GetFixtureB()), false);
+        touch.point = FromBox2d(manifold.points[0]);
+        touch.normal = FromBox2d(touch.first.Get() == &first ? manifold.normal : -manifold.normal);
+    }
+}
+
+void PhysicsWorld::FindOverlaps() {
+    Refresh();
+    // A pair in which nothing has moved stays as it is.
+    for (Touch& touch : touches) {
+        if (touch.isTrigger)
+            touch.isCurrent = !touch.first->state->hasMoved && !touch.second->state->hasMoved;
+    }
+    for (const auto& collider : std::exchange(moved, {})) {
+        if (!collider) continue;
+        collider->state->hasMoved = false;
+        for (const ColliderPiece& piece : collider->state->pieces) {
+            for (const ColliderPiece* other : Near(piece.shape.Bounds(), matrix[collider->Owner().Layer()])) {
+                if (Triggers(*collider, *other->collider) && piece.shape.Overlaps(other->shape)) {
+                    Keep(*collider, *other->collider, true);
+                }
+            }
+        }
+    }
+}
+
+bool PhysicsWorld::Triggers(const Collider& a, const Collider& b) const {
+    // Unequal bodies: at least one collider has one, and they do not share it.
+    return (a.trigger || b.trigger) && a.state->body != b.state->body;
+}
+
+PhysicsWorld::Touch& PhysicsWorld::Keep(Collider& first, Collider& second, bool isTrigger) {
+    const Ref<Collider> a = first, b = second;
+    for (Touch& touch : touches) {
+        if (touch.isTrigger != isTrigger) continue;
+        if ((touch.first == a && touch.second == b) || (touch.first == b && touch.second == a)) {
+            touch.isCurrent = true;
+            return touch;
+        }
+    }
+    return touches.emplace_back(Touch{a, b, isTrigger});
+}
+
+void PhysicsWorld::Report() {
+    const std::vector<Touch> report = touches;
+    std::erase_if(touches, [](const Touch& touch) { return !touch.isCurrent; });
+    for (Touch& touch : touches) touch.isNew = false;
+
+    for (const Touch& touch : report) {
+        if (!touch.isCurrent) Tell(touch, &Component::OnTriggerExit, &Component::OnCollisionExit);
+    }
+    for (const Touch& touch : report) {
+        // An earlier callback may have switched one of them off.
+        if (!touch.isCurrent || !touch.first->IsRunning() || !touch.second->IsRunning()) continue;
+        if (touch.isNew) {
+            Tell(touch, &Component::OnTriggerEnter, &Component::OnCollisionEnter);
+        } else {
+            Tell(touch, &Component::OnTriggerStay, &Component::OnCollisionStay);
+        }
+    }
+}
+
+void PhysicsWorld::Tell(const Touch& touch, void (Component::*onTrigger)(Collider&),
+                        void (Component::*onCollision)(const Collision&)) {
+    const auto tell = [&](Collider& self, Collider& other, Vec2 normal) {
+        if (touch.isTrigger)
+            return self.Owner().Notify([&](Component& hearer) { (hearer.*onTrigger)(other); });
+        const auto hear = [&](Component& hearer) { (hearer.*onCollision)({other, touch.point, normal}); };
+        const Ref<Rigidbody> body = self.state->body;
+        self.Owner().Notify(hear);
+        if (body && &body->Owner() != &self.Owner()) body->Owner().Notify(hear);
+    };
+    tell(*touch.first, *touch.second, -touch.normal);
+    tell(*touch.second, *touch.first, touch.normal);
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return matrix[ColliderOf(a).Owner().Layer()].Contains(ColliderOf(b).Owner().Layer());
+}
+
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+    constexpr float DEEPEST_LANDING = 0.1f;
+    b2Fixture* platform = contact->GetFixtureA();
+    b2Fixture* mover = contact->GetFixtureB();
+    if (!ColliderOf(platform).oneWay) std::swap(platform, mover);
+    if (!ColliderOf(platform).oneWay) return;
+
+    b2AABB top, bottom;
+    platform->GetShape()->ComputeAABB(&top, platform->GetBody()->GetTransform(), 0);
+    mover->GetShape()->ComputeAABB(&bottom, mover->GetBody()->GetTransform(), 0);
+    contact->SetEnabled(bottom.lowerBound.y > top.upperBound.y - DEEPEST_LANDING);
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,70 @@
+#include "engine/render/lines.h"
+
+#include "engine/scene/type.h"
+
+#include <algorithm>
+
+namespace cinnabar {
+namespace {
+
+void AddQuad(std::vector<Vertex>& triangles, Vertex a, Vertex b, Vertex c, Vertex d) {
+    triangles.insert(triangles.end(), {a, b, c, b, d, c});
+}
+
+}  // namespace
+
+void LineRenderer::Describe(Type<LineRenderer>& type) {
+    type.Base<Renderer>()
+        .Field("points", &LineRenderer::points)
+        .Field("width", &LineRenderer::width)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("glowWidth", &LineRenderer::glowWidth)
+        .Field("glowColor", &LineRenderer::glowColor);
+}
+
+void LineRenderer::Draw(const View& view) const {
+    if (points.size() < 2) return;
+    const std::size_t last = points.size() - 1;
+    // Across the band: the glow's outer and inner edge, the core's two edges, and the glow again.
+    using Section = std::array<Vertex, 6>;
+    const auto sectionAt = [&](std::size_t i) -> Section {
+        const float share = static_cast<float>(i) / last;
+        const Vec2 along = Normalized(points[std::min(i + 1, last)] - points[i > 0 ? i - 1 : 0]);
+        const auto at = [&](float side) {
+            return view.worldToPicture.ToWorld(points[i] + Vec2(-along.y, along.x) * side);
+        };
+        const float half = Lerp(width, endWidth.value_or(width), share) / 2;
+        const Color core = Lerp(color, endColor.value_or(color), share);
+        const Color bright = glowColor.WithAlpha(glowColor.a * core.a), dark = glowColor.WithAlpha(0);
+        return {{{at(half + glowWidth), dark},
+                 {at(half), bright},
+                 {at(half), core},
+                 {at(-half), core},
+                 {at(-half), bright},
+                 {at(-half - glowWidth), dark}}};
+    };
+
+    std::vector<Vertex> core, glow;
+    Section from = sectionAt(0);
+    for (std::size_t i = 1; i <= last; ++i) {
+        const Section to = sectionAt(i);
+        AddQuad(core, from[2], from[3], to[2], to[3]);
+        for (const int edge : {0, 4}) AddQuad(glow, from[edge], from[edge + 1], to[edge], to[edge + 1]);
+        from = to;
+    }
+    if (glowWidth > 0) view.painter.DrawTriangles(glow, nullptr, additive);
+    view.painter.DrawTriangles(core, nullptr, additive);
+}
+
+void TrailRenderer::Describe(Type<TrailRenderer>& type) {
+    type.Base<LineRenderer>().Field("time", &TrailRenderer::time);
+}
+
+void TrailRenderer::LateUpdate() {
+    if (Time::Delta() == 0) return;
+    points.insert(points.begin(), Position());
+    points.resize(std::min(points.size(), static_cast<std::size_t>(time / Time::Delta()) + 1));
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,67 @@
+#include "engine/render/tile_map.h"
+
+#include "engine/base/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/type.h"
+
+#include <algorithm>
+
+namespace cinnabar {
+
+void TileMap::Describe(Type<TileMap>& type) {
+    type.Base<Renderer>()
+        .Field("map", &TileMap::map)
+        .Field("theme", &TileMap::theme)
+        .Field("backWall", &TileMap::backWall);
+}
+
+void TileMap::OnLoaded() {
+    if (!map || !theme) throw ContentError("expected a map and a theme");
+    cells.resize(map->Width() * map->Height());
+    for (int y = 0; y < map->Height(); ++y) {
+        for (int x = 0; x < map->Width(); ++x) Dress(x, y);
+    }
+}
+
+void TileMap::Draw(const View& view) const {
+    if (cells.empty()) return;
+    const Rect seen = view.visible.Shifted(-Position());
+    for (int y = std::max<int>(0, seen.min.y); y < map->Height() && y < seen.max.y; ++y) {
+        for (int x = std::max<int>(0, seen.min.x); x < map->Width() && x < seen.max.x; ++x) {
+            for (const Sprite* sprite : cells[y * map->Width() + x]) {
+                DrawSprite(view, *sprite, {Position() + Vec2(x, y) + 0.5f}, {color});
+            }
+        }
+    }
+}
+
+void TileMap::Dress(int x, int y) {
+    const auto solid = [&](int dx, int dy) { return map->Has(Block::Solid, x + dx, y + dy); };
+    if (backWall) {
+        if (map->Has(Block::BackWall, x, y) && !solid(0, 0)) Add("wall", x, y);
+    } else if (solid(0, 0)) {
+        int neighbours = 0;
+        for (int i = 0; i < 9; ++i) neighbours += solid(i % 3 - 1, i / 3 - 1);
+        Add(neighbours == 9 ? "fill" : "face", x, y);
+        if (!solid(-1, 0)) Add("left", x, y);
+        if (!solid(1, 0)) Add("right", x, y);
+        if (!solid(0, -1)) Add("bottom", x, y);
+        if (!solid(0, 1)) Add("top", x, y);
+    } else if (map->Has(Block::Platform, x, y)) {
+        const auto goesOn = [&](int dx) { return map->Has(Block::Platform, x + dx, y); };
+        Add(!goesOn(-1) ? "platformLeft" : !goesOn(1) ? "platformRight" : "platform", x, y);
+    } else {
+        if (solid(0, -1)) Add("above", x, y);
+        if (solid(0, 1)) Add("below", x, y);
+    }
+}
+
+void TileMap::Add(const char* clip, int x, int y) {
+    const auto variants = theme->Find(clip);
+    if (variants.empty()) throw ContentError(std::string("expected a theme with the clip ") + clip);
+    auto& pictures = cells[y * map->Width() + x];
+    RandomSource byPlace((y * map->Width() + x) * 8 + pictures.size());
+    pictures.push_back(variants[byPlace.Below(static_cast<int>(variants.size()))].get());
+}
+
+}  // namespace cinnabar

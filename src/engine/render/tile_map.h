@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/render/tile_grid.h"
+
+namespace cinnabar {
+
+/// Draws a grid's terrain or its back wall, choosing each cell's pictures from a theme by its neighbours.
+class TileMap : public Renderer {
+public:
+    static void Describe(Type<TileMap>& type);
+    void OnLoaded() override;
+    void Draw(const View& view) const override;
+
+private:
+    void Dress(int x, int y);
+    void Add(const char* clip, int x, int y);
+
+    Asset<TileGrid> map;
+    Asset<SpriteSheet> theme;
+    bool backWall = false;
+    /// The pictures of each cell, back to front.
+    std::vector<std::vector<const Sprite*>> cells;
+};
+
+}  // namespace cinnabar

@@ -1,0 +1,115 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/modules.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/host.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/on_screen.h"
+#include "engine/ui/widgets.h"
+
+#include <algorithm>
+
+namespace cinnabar {
+namespace {
+
+void DrawTree(GameObject& object, Painter& painter, float alpha) {
+    if (const auto group = object.Get<CanvasGroup>()) alpha *= group->alpha;
+    if (!object.IsActive() || alpha <= 0) return;
+    const auto rect = object.Get<RectTransform>();
+    if (!rect) return;
+    if (const auto graphic = object.Get<Graphic>(); graphic && graphic->IsRunning()) {
+        graphic->Draw(painter, rect->Box(), graphic->color.WithAlpha(graphic->color.a * alpha));
+    }
+    const bool clips = !!object.Get<ScrollView>();
+    if (clips) painter.SetClip(rect->ScreenBox());
+    for (int i = 0; i < object.ChildCount(); ++i) DrawTree(*object.Child(i), painter, alpha);
+    if (clips) painter.SetClip({});
+}
+
+Ref<GameObject> HitTree(GameObject& object, Vec2 point) {
+    const auto rect = object.Get<RectTransform>();
+    const auto group = object.Get<CanvasGroup>();
+    if (!object.IsActive() || !rect || (group && !group->blocksRaycasts)) return {};
+    const bool inside = rect->Box().Contains(object.WorldPose().ToLocal(point));
+    if (!inside && object.Get<ScrollView>()) return {};
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        if (const auto hit = HitTree(*object.Child(i), point)) return hit;
+    }
+    const auto graphic = object.Get<Graphic>();
+    return inside && graphic && graphic->IsRunning() && graphic->raycastTarget ? &object : nullptr;
+}
+
+}  // namespace
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Field("referenceSize", &Canvas::referenceSize)
+        .Field("match", &Canvas::match)
+        .Field("order", &Canvas::order);
+}
+
+void Canvas::OnEnable() {
+    auto& canvases = Canvases::Get().canvases;
+    canvases.insert(std::ranges::upper_bound(canvases, order, {}, &Canvas::order), this);
+    Fit();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Canvases::Get().canvases, this);
+}
+
+void Canvas::Update() {
+    if (fittedScreen == Host().screenSize) return;
+    Fit();
+    resized.Emit();
+}
+
+void Canvas::SetMatch(float newMatch) {
+    match = newMatch;
+    Fit();
+}
+
+void Canvas::Fit() {
+    fittedScreen = Host().screenSize;
+    const Vec2 ratio = fittedScreen / referenceSize;
+    const float scale = Lerp(ratio.x, ratio.y, match);
+    Owner().SetLocalPose({fittedScreen * 0.5f, 0, Vec2(scale)});
+    Require<RectTransform>()->SetSize(fittedScreen / scale);
+}
+
+Canvases::Canvases() {
+    Graphics::Get().overlay.Add(this, &Canvases::Draw);
+}
+
+Ref<GameObject> Canvases::At(Vec2 screenPoint) const {
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (const auto hit = HitTree((*canvas)->Owner(), screenPoint)) return hit;
+    }
+    return {};
+}
+
+void Canvases::Draw(Painter* painter) const {
+    for (const Canvas* canvas : canvases) DrawTree(canvas->Owner(), *painter, 1);
+}
+
+void RegisterUi(Registry& registry) {
+    registry.AddSystem<Canvases>()
+        .Add<Canvas>("Canvas")
+        .Add<CanvasGroup>("CanvasGroup")
+        .Add<RectTransform>("RectTransform")
+        .Add<GridLayout>("GridLayout")
+        .Add<Image>("Image")
+        .Add<RawImage>("RawImage")
+        .Add<Text>("Text")
+        .Add<EventSystem>("EventSystem")
+        .Add<Button>("Button")
+        .Add<Toggle>("Toggle")
+        .Add<ToggleGroup>("ToggleGroup")
+        .Add<Slider>("Slider")
+        .Add<InputField>("InputField")
+        .Add<ScrollView>("ScrollView")
+        .Add<OnScreenButton>("OnScreenButton")
+        .Add<OnScreenStick>("OnScreenStick")
+        .Add<DesktopOnly>("DesktopOnly");
+}
+
+}  // namespace cinnabar
