@@ -1,3 +1,4 @@
+#include "engine/modules.h"
 #include "app/game.h"
 
 namespace cinnabar {
@@ -6,6 +7,7 @@ const Registry& GameTypes() {
     static const Registry types = [] {
         Registry registry;
         RegisterScene(registry);
+        RegisterBehaviour(registry);
         return registry;
     }();
     return types;
