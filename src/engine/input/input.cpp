@@ -26,6 +26,10 @@ bool Input::IsControl(std::string_view name) {
     return name == "Mouse/Right" || name == "Pointer/Press" || name.starts_with("Screen/");
 }
 
+void Input::Push(InputEvent event) {
+    queue.push_back(std::move(event));
+}
+
 void Input::Run(Phase phase) {
     if (phase != Phase::Input) return;
     for (const InputEvent& event : std::exchange(queue, {}))

@@ -45,7 +45,7 @@ class Input : public Service<Input> {
 public:
     static bool IsControl(std::string_view name);
 
-    void Push(InputEvent event) { queue.push_back(std::move(event)); }
+    void Push(InputEvent event);
     void Run(Phase phase) override;
 
     /// Changes a control at once.
