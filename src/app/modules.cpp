@@ -1,5 +1,6 @@
 #include "engine/modules.h"
 #include "app/game.h"
+#include "combat/recognizer/recognizer.h"
 
 namespace cinnabar {
 
@@ -8,6 +9,7 @@ const Registry& GameTypes() {
         Registry registry;
         RegisterScene(registry);
         RegisterBehaviour(registry);
+        RegisterRecognizer(registry);
         return registry;
     }();
     return types;
