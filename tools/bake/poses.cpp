@@ -13,7 +13,10 @@ void PartPose::Describe(Type<PartPose>& type) {
 }
 
 void Part::Describe(Type<Part>& type) {
-    type.Field("pivot", &Part::pivot).Field("parent", &Part::parent).Field("hidden", &Part::hidden);
+    type.Field("pivot", &Part::pivot)
+        .Field("parent", &Part::parent)
+        .Field("hidden", &Part::hidden)
+        .Field("mask", &Part::mask);
 }
 
 void Frame::ReadFrom(const Value& value, const ReadContext& context) {

@@ -23,6 +23,8 @@ struct Part {
     std::optional<Vec2> pivot;
     std::string parent;
     bool hidden = false;
+    /// Not drawn: it cuts its shape out of the parts behind it and out of the outline.
+    bool mask = false;
 };
 
 struct Frame {

@@ -37,6 +37,15 @@ Pixel Over(Pixel top, float opacity, Pixel under) {
             std::uint8_t(std::lround((cover + rest) * 255))};
 }
 
+/// Clears the figure under the mask, and adds the mask to `masked`.
+void CutOut(Bitmap& figure, const Bitmap& mask, Bitmap& masked) {
+    ForEachPixel(figure, [&](int x, int y, Pixel& pixel) {
+        if (!IsSolid(mask, x, y)) return;
+        pixel = {};
+        masked.At(x, y) = mask.At(x, y);
+    });
+}
+
 class SheetBaker {
 public:
     SheetBaker(const Source& source, const Palette& palette) : source(source), palette(palette) {
@@ -80,6 +89,7 @@ private:
         for (const pugi::xml_node group : root.children("g")) {
             if (group.attribute("id")) groups.emplace_back(group.attribute("id").value());
         }
+        if (root.attribute("data-flat").as_bool()) poses.shade = poses.outline = false;
         std::istringstream labels(root.attribute("data-labels").value());
         for (std::string label; labels >> label;) poses.labels.push_back(label);
 
@@ -132,14 +142,18 @@ private:
             if (part != "all" && !isListed && std::ranges::count(groups, part) == 0)
                 frame.written[part].Fail("unknown part '" + part + "'");
         }
-        Bitmap figure(frameSize.x, frameSize.y);
+        Bitmap figure(frameSize.x, frameSize.y), masked = figure;
         for (const std::string& part : groups) {
             const bool shown =
                 frame.only ? std::ranges::count(*frame.only, part) > 0 : !poses.Of(part).hidden;
-            if (frame.Of(part).show.value_or(shown))
+            if (!frame.Of(part).show.value_or(shown)) continue;
+            if (poses.Of(part).mask) {
+                CutOut(figure, PaintPart(part, frame), masked);
+            } else {
                 LayOn(figure, PaintPart(part, frame), frame.Of(part).opacity);
+            }
         }
-        if (poses.outline) Outline(figure);
+        if (poses.outline) Outline(figure, masked);
         const float opacity = frame.Of("all").opacity;
         ForEachPixel(figure, [&](int, int, Pixel& pixel) { pixel.a *= Clamp01(opacity); });
         return figure;
@@ -199,12 +213,12 @@ private:
         });
     }
 
-    void Outline(Bitmap& figure) const {
+    void Outline(Bitmap& figure, const Bitmap& masked) const {
         const Bitmap bare = figure;
         ForEachPixel(figure, [&](int x, int y, Pixel& pixel) {
             const bool touches = IsSolid(bare, x - 1, y) || IsSolid(bare, x + 1, y) ||
                                  IsSolid(bare, x, y - 1) || IsSolid(bare, x, y + 1);
-            if (touches && pixel.a == 0) pixel = palette.Darkest();
+            if (touches && pixel.a == 0 && !IsSolid(masked, x, y)) pixel = palette.Darkest();
         });
     }
 
