@@ -14,10 +14,9 @@ const Library& GameContent() {
     return content;
 }
 
-void StartGame(const std::string& firstScene) {
+void StartGame() {
     Scenes::Get().Add("Managers");
     for (const auto& manager : Stage().Children()) manager->SurviveSceneLoads();
-    Scenes::Get().Load(firstScene);
 }
 
 }  // namespace cinnabar

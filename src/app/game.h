@@ -10,7 +10,7 @@ const Registry& GameTypes();
 /// The game's content, parsed on first use.
 const Library& GameContent();
 
-/// Creates the managers, which live as long as the world does, and asks for the first scene.
-void StartGame(const std::string& firstScene);
+/// Creates the managers, which live as long as the world does.
+void StartGame();
 
 }  // namespace cinnabar

@@ -1,6 +1,8 @@
-#include "engine/modules.h"
+#include "app/modules.h"
+
 #include "app/game.h"
 #include "combat/recognizer/recognizer.h"
+#include "engine/modules.h"
 
 namespace cinnabar {
 
@@ -8,8 +10,27 @@ const Registry& GameTypes() {
     static const Registry types = [] {
         Registry registry;
         RegisterScene(registry);
+        RegisterPhysics(registry);
+        RegisterRender(registry);
+        RegisterAnimation(registry);
+        RegisterAudio(registry);
+        RegisterInput(registry);
+        RegisterUi(registry);
+        RegisterStorage(registry);
+        RegisterCharacter(registry);
+        RegisterCameraRig(registry);
         RegisterBehaviour(registry);
+        RegisterLevel(registry);
+        RegisterDialogue(registry);
+        RegisterConsole(registry);
+
+        RegisterFramework(registry);
+        RegisterData(registry);
+        RegisterPlayer(registry);
+        RegisterInterface(registry);
         RegisterRecognizer(registry);
+        RegisterDungeon(registry);
+        RegisterPlatform(registry);
         return registry;
     }();
     return types;

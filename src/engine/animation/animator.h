@@ -63,6 +63,8 @@ private:
     /// In place of the controller's, so that one controller can serve many drawings.
     Asset<SpriteSheet> sheet;
     bool realTime = false;
+    /// Off for the second of two animators that play the same states side by side.
+    bool fireEvents = true;
 
     std::vector<AnimatorController::Parameter> parameters;
     std::vector<std::shared_ptr<Clip>> clips;

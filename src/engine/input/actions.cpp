@@ -7,13 +7,13 @@ namespace cinnabar {
 namespace {
 
 constexpr float PRESS_POINT = 0.5f;
-/// Each axis has its own, so that running along does not creep upwards.
-constexpr float DEAD_ZONE = 0.25f;
+/// Wider up and down, so that a thumb that runs along a little aslant does not dash into the floor.
+const Vec2 DEAD_ZONE{0.2f, 0.5f};
 
 float Strongest(const std::vector<std::string>& controls) {
     float strongest = 0;
     for (const std::string& control : controls) strongest = std::fmax(strongest, Input::Get().Value(control));
-    return strongest < DEAD_ZONE ? 0 : strongest;
+    return strongest;
 }
 
 }  // namespace
@@ -54,8 +54,11 @@ void InputAction::Refresh(bool byControl) {
 
 Vec2 InputAction::ReadControls() const {
     if (!bindings.press.empty()) return {Strongest(bindings.press) >= PRESS_POINT ? 1 : 0, 0};
-    const Vec2 stick{Strongest(bindings.right) - Strongest(bindings.left),
+    Vec2 stick{Strongest(bindings.right) - Strongest(bindings.left),
                      Strongest(bindings.up) - Strongest(bindings.down)};
+    for (const int axis : {0, 1}) {
+ if (std::abs(stick[axis]) < DEAD_ZONE[axis]) stick[axis] = 0;
+}
     return Length(stick) > 1 ? Normalized(stick) : stick;
 }
 

@@ -58,7 +58,7 @@ void RegisterRender(Registry& registry) {
         .Add<TrailRenderer>("TrailRenderer")
         .Add<SpriteTrail>("SpriteTrail")
         .Add<ParticleSystem>("ParticleSystem")
-        .Add<TileMap>("TileMap");
+        .Add<Tiles>("Tiles").Add<TileMap>("TileMap");
 }
 
 }  // namespace cinnabar

@@ -8,15 +8,20 @@
 
 namespace cinnabar {
 
-void TileMap::Describe(Type<TileMap>& type) {
-    type.Base<Renderer>()
-        .Field("map", &TileMap::map)
-        .Field("theme", &TileMap::theme)
-        .Field("backWall", &TileMap::backWall);
+void Tiles::Describe(Type<Tiles>& type) { type.Field("map", &Tiles::map).Field("theme", &Tiles::theme); }
+
+void Tiles::OnLoaded() {
+    if (!map || !theme) throw ContentError("expected a map and a theme");
 }
 
+void TileMap::Describe(Type<TileMap>& type) { type.Base<Renderer>().Field("backWall", &TileMap::backWall); }
+
 void TileMap::OnLoaded() {
-    if (!map || !theme) throw ContentError("expected a map and a theme");
+    const auto tiles = Owner().GetInParents<Tiles>();
+    if (!tiles) throw ContentError("expected Tiles on or above this object");
+    map = tiles->map;
+    theme = tiles->theme;
+    if (!map || !theme) return;
     cells.resize(map->Width() * map->Height());
     for (int y = 0; y < map->Height(); ++y) {
         for (int x = 0; x < map->Width(); ++x) Dress(x, y);

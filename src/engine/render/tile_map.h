@@ -5,6 +5,16 @@
 
 namespace cinnabar {
 
+/// The grid and the theme for the tile maps and tile colliders on and below this object.
+class Tiles : public Component {
+public:
+    static void Describe(Type<Tiles>& type);
+    void OnLoaded() override;
+
+    Asset<TileGrid> map;
+    Asset<SpriteSheet> theme;
+};
+
 /// Draws a grid's terrain or its back wall, choosing each cell's pictures from a theme by its neighbours.
 class TileMap : public Renderer {
 public:
@@ -16,9 +26,10 @@ private:
     void Dress(int x, int y);
     void Add(const char* clip, int x, int y);
 
+    bool backWall = false;
+
     Asset<TileGrid> map;
     Asset<SpriteSheet> theme;
-    bool backWall = false;
     /// The pictures of each cell, back to front.
     std::vector<std::vector<const Sprite*>> cells;
 };

@@ -58,8 +58,7 @@ struct Event {
         if constexpr (sizeof...(Data) > 0) Channel().data = {std::any(data)...};
     }
     std::tuple<Data...> LastData() const {
-        [[maybe_unused]] std::size_t index = 0;
-        return {Channel().template Datum<Data>(index++)...};
+        return [this]<std::size_t... Index>(std::index_sequence<Index...>) { return std::tuple<Data...>(Channel().template Datum<Data>(Index)...); }(std::index_sequence_for<Data...>());
     }
     /// The sender of the last emit that named one; empty when it is gone or not a `T`.
     template <class T>

@@ -7,6 +7,7 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/start_event.h"
 #include "engine/scene/threads.h"
 
 #include <fmt/core.h>
@@ -78,6 +79,7 @@ void RegisterScene(Registry& registry) {
         .AddSystem<EventBus>()
         .AddSystem<Scheduler>()
         .AddSystem<Scenes>()
+        .Add<StartEvent>("StartEvent")
         .AddAsset<Template>("Template")
         .AddAsset<Scene>("Scene")
         .AddAsset<Pool>("Pool")

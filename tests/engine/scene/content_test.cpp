@@ -60,7 +60,7 @@ TEST_F(Content, TheCheckNamesFileLineAndWhatWasExpected) {
 
 TEST_F(Content, TheCheckListsWhatNoContentUses) {
     Begin("name: Empty");
-    EXPECT_THAT(ContentCheck::Run(), testing::ElementsAre("Probe"));
+    EXPECT_THAT(ContentCheck::Run(), testing::Contains("Probe"));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace cinnabar {
+
+class Registry;
+
+// The game's modules, one for each folder.
+void RegisterFramework(Registry& registry);
+void RegisterData(Registry& registry);
+void RegisterPlayer(Registry& registry);
+void RegisterInterface(Registry& registry);
+void RegisterDungeon(Registry& registry);
+void RegisterPlatform(Registry& registry);
+
+}  // namespace cinnabar

@@ -1,0 +1,30 @@
+#include "app/modules.h"
+#include "core/data/database.h"
+#include "dungeon/level/dungeon_manager.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/registry.h"
+
+#include <algorithm>
+
+namespace cinnabar {
+namespace {
+
+template <class Row>
+bool IsRowId(std::string_view id, Ref<GameObject>) {
+    return FindRow<Row>(std::atoi(std::string(id).c_str())) != nullptr;
+}
+
+}  // namespace
+
+void RegisterData(Registry& registry) {
+    registry.AddVocabulary("Spells", IsRowId<Spells>);
+    registry.AddVocabulary("Weapons", IsRowId<Weapons>);
+    registry.AddVocabulary("Items", IsRowId<Items>);
+    registry.AddVocabulary("DropItems", IsRowId<DropItems>);
+    registry.AddVocabulary("Monsters", IsRowId<Monsters>);
+    registry.AddVocabulary("quality", [](std::string_view word, auto) { return std::ranges::count(QUALITIES, word) > 0; });
+    registry.AddVocabulary("pool", [](std::string_view key, auto) { return Assets::Exists<Pool>(key); });
+    registry.AddCheck([] { Database().Load(); });
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,66 @@
+#include "core/framework/commands.h"
+
+#include "core/framework/events.h"
+#include "core/framework/game_handler.h"
+#include "core/framework/scene_handler.h"
+#include "core/player/player_manager.h"
+#include "engine/base/log.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/console/console.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+
+namespace cinnabar {
+namespace {
+
+constexpr float PLENTY_OF_SP = 9999;
+
+PlayerManager& ThePlayer() {
+    if (!GameHandler::Instance()->playerOn) throw std::invalid_argument("there is no player");
+    return *PlayerManager::Instance();
+}
+
+}  // namespace
+
+Commands::Commands() {
+    Console& console = Console::Get();
+    console.Add("ChangeAbility", "<points>", ChangeAbility);
+    console.Add("SwitchCamera", "<true|false>", SwitchCamera);
+    console.Add("DebugPlayerState", "", DebugPlayerState);
+    console.Add("CheckCameraTarget", "", CheckCameraTarget);
+    console.Add("CheckSystemInfo", "", CheckSystemInfo);
+    console.Add("AddMoney", "<amount>", AddMoney);
+    console.Add("InfinitySP", "", InfinitySP);
+    console.Add("GoToLevel", "<number>", GoToLevel);
+    console.Add("SaveSkin", "", SaveSkin);
+}
+
+void Commands::ChangeAbility(int mulity) {
+    for (const SpiritAbilities element : AbilitySystem::TRAINED) ThePlayer().abilitySystem[element] += mulity;
+    events::UpdateUIPlayerInfo.Emit();
+}
+
+void Commands::SwitchCamera(bool state) { GameHandler::Instance()->mainCamera->SetEnabled(state); }
+
+void Commands::DebugPlayerState() { Log::Info("{}", GameHandler::Instance()->playerOn); }
+
+void Commands::CheckCameraTarget() { Log::Info("{}", CameraRig::Instance()->Targets().size()); }
+
+void Commands::CheckSystemInfo() { Log::Info("{}", Host().handheld ? "Handheld" : "Desktop"); }
+
+void Commands::AddMoney(int increase) {
+    ThePlayer().SetMoney(ThePlayer().Money() + increase);
+    events::UpdateMoney.Emit();
+}
+
+void Commands::InfinitySP() { ThePlayer().SetMaxSP(ThePlayer().MaxSP() + PLENTY_OF_SP); }
+
+void Commands::GoToLevel(int level) {
+    const std::string scene = fmt::format("Level{}", level);
+    if (!Scenes::Has(scene)) throw std::invalid_argument(fmt::format("there is no scene '{}'", scene));
+    SceneHandler::Instance()->LoadScene(scene);
+}
+
+void Commands::SaveSkin() { GameHandler::Instance()->SavePersonSkinWhenSuccess(); }
+
+}  // namespace cinnabar

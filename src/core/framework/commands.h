@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/system.h"
+
+namespace cinnabar {
+
+/// The console's commands. One that cannot be carried out throws before it changes anything.
+class Commands : public System {
+public:
+    Commands();
+
+    static void ChangeAbility(int mulity);
+    static void SwitchCamera(bool state);
+    static void DebugPlayerState();
+    static void CheckCameraTarget();
+    static void CheckSystemInfo();
+    static void AddMoney(int increase);
+    static void InfinitySP();
+    static void GoToLevel(int level);
+    static void SaveSkin();
+};
+
+}  // namespace cinnabar

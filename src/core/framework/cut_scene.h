@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/animation/timeline.h"
+
+namespace cinnabar {
+
+/// When it starts, takes the player out of the player's hands and plays the cut-scene on the player's object.
+class TimeLineCtrl : public Component {
+public:
+    void Start() override;
+};
+
+/// The cut-scene's clip: the director's object walks to x = -1, then the player is released into a conversation.
+class Player : public PlayableAsset {
+public:
+    std::unique_ptr<PlayableBehaviour> CreatePlayable(GameObject& owner) override;
+};
+
+}  // namespace cinnabar

@@ -1,0 +1,73 @@
+#include "core/framework/game_handler.h"
+
+#include "engine/base/log.h"
+#include "engine/dialogue/dialogue.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/type.h"
+#include "engine/storage/base64.h"
+#include "engine/storage/json.h"
+#include "platform/cloud_archive_manager.h"
+#include "platform/rewarded_video.h"
+
+namespace cinnabar {
+namespace {
+
+constexpr std::string_view RECORD_KEY = "SaveData", SKINS_KEY = "PersonSkin";
+
+}  // namespace
+
+void GameHandler::Describe(Type<GameHandler>& type) {
+    type.Field("cursorTex", &GameHandler::cursorTex).Field("mainCamera", &GameHandler::mainCamera);
+}
+
+void GameHandler::SetHasEnterLesson(bool entered) {
+    saveData.PassLesson = entered;
+    if (entered) Save();
+}
+
+void GameHandler::WatchAdRecover() {
+    hasWatchedAdRecover = true;
+    main::Instance()->ChangeAward(AwardType::Recover);
+    main::Instance()->ShowRewardVideo();
+}
+
+void GameHandler::SavePersonSkinWhenSuccess() {
+    if (!currentSkin) return Log::Warning("there is no skin to save");
+    auto personSkins = LoadValue<std::vector<std::string>>(SKINS_KEY).value_or(std::vector<std::string>{});
+    personSkins.push_back(SaveTextureToJson(*currentSkin));
+    SaveValue(SKINS_KEY, personSkins);
+}
+
+std::string GameHandler::SaveTextureToJson(const Texture& texture) {
+    const std::string json = Json{{"base64Texture", ToBase64(texture.Pixels().ToPng())}}.dump(4);
+    Log::Info("{}", json);
+    return json;
+}
+
+void GameHandler::StartUp() {
+    Graphics::Get().cursor = cursorTex;
+    LoadRecord();
+    CloudArhiveManager::Instance()->Init();
+    Dialogue::Get().SetVariable("已经救出的符灵", saveData.SaveCount);
+}
+
+void GameHandler::LoadRecord() {
+    if (const auto stored = SaveStore::Get().LoadText(RECORD_KEY)) {
+        try {
+            saveData = SaveData::FromJson(*stored);
+            return;
+        } catch (const std::exception& error) {
+            SaveStore::Get().SetAside(RECORD_KEY, error.what());
+        }
+    }
+    Save();
+}
+
+void GameHandler::Save() const { SaveStore::Get().SaveText(RECORD_KEY, saveData.ToJson()); }
+
+void GameHandler::SetAndSave(int& counter, int count) {
+    counter = count;
+    Save();
+}
+
+}  // namespace cinnabar

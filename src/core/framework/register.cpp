@@ -1,0 +1,31 @@
+#include "app/modules.h"
+#include "core/framework/camera_ctrl.h"
+#include "core/framework/commands.h"
+#include "core/framework/cut_scene.h"
+#include "core/framework/events.h"
+#include "core/framework/game_handler.h"
+#include "core/framework/input_manager.h"
+#include "core/framework/scene_handler.h"
+#include "core/framework/sound_manager.h"
+#include "engine/scene/registry.h"
+
+#include <algorithm>
+
+namespace cinnabar {
+
+void RegisterFramework(Registry& registry) {
+    registry.Add<GameHandler>("GameHandler");
+    registry.Add<SceneHandler>("SceneHandler");
+    registry.Add<InputManager>("InputManager");
+    registry.Add<SoundManager>("SoundManager");
+    registry.Add<CameraCtrl>("CameraCtrl");
+    registry.Add<LineRendererCameraCtrl>("LineRendererCameraCtrl");
+    registry.Add<TimeLineCtrl>("TimeLineCtrl");
+    registry.Add<Player>("Player");
+    registry.AddAsset<AudioSO>("AudioSO");
+    registry.AddSystem<Commands>();
+    registry.AddVocabulary("sound", [](std::string_view name, auto) { return SoundManager::Instance()->Has(std::string(name)); });
+    registry.AddVocabulary("event", [](std::string_view name, auto) { return std::ranges::count(events::FOR_CONTENT, name) > 0; });
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,80 @@
+#include "core/framework/events.h"
+#include "core/framework/input_manager.h"
+#include "core/framework/sound_manager.h"
+#include "core/framework/utilities.h"
+#include "core/player/player_animation_ctrl.h"
+#include "core/player/player_ctrl.h"
+#include "core/player/player_manager.h"
+#include "engine/camera/camera_rig.h"
+
+namespace cinnabar {
+namespace {
+
+constexpr float REVIVE_PROTECTION_SECONDS = 5;
+
+}  // namespace
+
+void PlayerManager::SetCurrentHP(float value) {
+    if (dead) return;
+    StoreHP(value);
+    if (currentHP == 1 && FirstAidNum > 0) {
+        StoreHP(maxHP);
+        events::UpdateUICurrentHP.Emit();
+        --FirstAidNum;
+    }
+    events::UpdateUICurrentHP.Emit();
+    if (currentHP > 0) return;
+
+    dead = true;
+    playerCtrl->Owner().SetLayer(Utilities::LAYER_DEAD);
+    PlaySound("GameOver");
+    events::PlayerDie.Emit();
+}
+
+void PlayerManager::PlayerDeductHP(int) {
+    if (dead || absInvinvible || invincible || Random().Chance(dodgeRate)) return;
+    SetCurrentHP(currentHP - 1);
+    PlaySound("PlayerGetHit");
+    hitWindow.Stop();
+    hitWindow = StartRoutine(HitWindow());
+    hitEvent.Emit();
+    events::PlayerGetHit.Emit();
+    if (const auto shaker = CameraRig::Instance()->Get<CameraShaker>()) shaker->Shake("PlayerHit");
+}
+
+void PlayerManager::IgnoreAllDeductHPNotToDead(int damage) {
+    if (currentHP > damage) SetCurrentHP(currentHP - damage);
+}
+
+void PlayerManager::PlayerRecover() {
+    dead = false;
+    Time::SetScale(1);
+    playerCtrl->Owner().SetLayer(Utilities::LAYER_PLAYER);
+    SetCurrentHP(maxHP);
+    SetCurrentSP(maxSP);
+    playerCtrl->PlayerAnim->PlayerIdle();
+    InputManager::Instance()->RecoverPlayerInput();
+    StartRoutine(ReviveProtection());
+}
+
+void PlayerManager::StoreHP(float value) {
+    if (value > currentHP) {
+        heal->SetActive(true);
+        if (initPlayer) PlaySound("Recover");
+    }
+    currentHP = Clamp(value, 0, maxHP);
+}
+
+Routine PlayerManager::HitWindow() {
+    invincible = true;
+    co_await Seconds(InvincibleDuration());
+    invincible = false;
+}
+
+Routine PlayerManager::ReviveProtection() {
+    absInvinvible = true;
+    co_await Seconds(REVIVE_PROTECTION_SECONDS);
+    absInvinvible = false;
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/game.h"
+#include "engine/input/input.h"
+#include "engine/render/bitmap.h"
+
+namespace cinnabar {
+
+class Painter;
+
+/// A new empty folder that is removed again with all that is in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string path;
+};
+
+/// The real game without a window or a sound device, fed the events that keys and fingers would cause.
+/// Points are screen pixels from the bottom left. An event takes effect in the next frame.
+class Driver {
+public:
+    /// Starts the managers and no scene. Saves go to a temporary folder unless the settings name one.
+    explicit Driver(HostSettings settings = {});
+    ~Driver();
+    /// Quits and starts again on the same saves.
+    void Restart();
+    void Reseed(std::uint64_t seed);
+
+    /// Goes straight there, and returns when the player has control.
+    void Scene(const std::string& name);
+    void Frames(int count);
+    /// In real time, so it also passes while the game is paused.
+    void Wait(float seconds);
+    /// Whether `done` came true in time.
+    bool WaitUntil(const std::function<bool()>& done, float seconds);
+
+    /// A key's name such as "Space", or any control such as "Pad/a".
+    void Down(const std::string& key) { SetControl(key, 1); }
+    void Up(const std::string& key) { SetControl(key, 0); }
+    /// Down for two frames, then up for one.
+    void Press(const std::string& key);
+    void Touch(PointerEvent::Kind kind, Vec2 point, int finger = 0);
+    void Tap(Vec2 point);
+    /// One stroke through the corners, at the pace of a finger.
+    void Draw(const std::vector<Vec2>& corners, int finger = 0);
+    /// Whether the console accepted the line.
+    bool Command(const std::string& line);
+
+    Bitmap Shot();
+
+private:
+    void Start();
+    void SetControl(const std::string& key, float value);
+
+    TemporaryFolder saves;
+    HostSettings settings;
+    std::optional<World> world;
+    std::unique_ptr<Painter> painter;
+};
+
+}  // namespace cinnabar

@@ -1,0 +1,46 @@
+#include "playtest/dump.h"
+
+#include "core/framework/game_handler.h"
+#include "core/player/player_dash_state.h"
+#include "core/player/player_ctrl.h"
+#include "core/player/player_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/json.h"
+
+namespace cinnabar {
+namespace {
+
+double Rounded(float value) { return std::round(value * 1000.0) / 1000; }
+
+Json Pair(Vec2 v) { return {Rounded(v.x), Rounded(v.y)}; }
+
+Json DumpPlayer(const PlayerManager& player) {
+    return {{"position", Pair(player.playerActor->Position())},
+            {"velocity", Pair(player.playerActor->velocity)},
+            {"grounded", player.playerActor->IsGrounded()},
+            {"dashes", player.playerCtrl->dashState->DashesLeft()},
+            {"dead", player.IsDead()}};
+}
+
+Json DumpStats(const PlayerManager& player) {
+    Json stats;
+    for (const char* name : {"currentHP", "maxHP", "currentSP", "maxSP", "Money", "AttackPower", "CritRate", "CritDamage",
+                             "MoveSpeed", "AvailableDashes", "Strength", "Agile", "Wisdom", "Luck"}) {
+        stats[name] = Rounded(player.Stat(name));
+    }
+    return stats;
+}
+
+}  // namespace
+
+std::string Dump() {
+    Json dump{{"scene", Scenes::Get().Active()}, {"time", Rounded(Time::Now())}};
+    if (const auto player = PlayerManager::Instance(); player->playerActor) {
+        dump["player"] = DumpPlayer(*player);
+        dump["stats"] = DumpStats(*player);
+    }
+    dump["save"] = Json::parse(GameHandler::Instance()->saveData.ToJson());
+    return dump.dump();
+}
+
+}  // namespace cinnabar
