@@ -10,7 +10,9 @@ namespace cinnabar {
 namespace {
 
 /// "Lantern#2" is a second "Lantern" in the same map.
-std::string_view WithoutNumber(std::string_view key) { return key.substr(0, key.find('#')); }
+std::string_view WithoutNumber(std::string_view key) {
+    return key.substr(0, key.find('#'));
+}
 
 /// Logs what `step` throws, with the place of `value` when the error names none.
 template <class Step>
@@ -52,10 +54,12 @@ void Builder::CheckAndDiscard() {
 GameObject& Builder::Make(std::string_view name, const Value& body, GameObject& parent) {
     GameObject& object = GameObject::CreateDormant(std::string(WithoutNumber(name)), parent);
     Guarded(object, [&] {
-        for (const Value::Entry& entry : body.AsMap()) Guarded(object, [&] { Apply(entry.key, entry.value, object); });
+        for (const Value::Entry& entry : body.AsMap())
+            Guarded(object, [&] { Apply(entry.key, entry.value, object); });
         const Value* children = body.Find("children");
         if (!children) return;
-        for (const auto& [childName, child] : children->AsMap()) Make(childName, child, object).dormant = false;
+        for (const auto& [childName, child] : children->AsMap())
+            Make(childName, child, object).dormant = false;
     });
     return object;
 }
@@ -64,7 +68,8 @@ void Builder::Apply(const std::string& key, const Value& value, GameObject& obje
     if (key == "children" || key == "name") return;
     if (key == "position") return object.SetLocalPosition(value.AsVec2());
     if (key == "rotation") return object.SetLocalRotation(value.AsFloat());
-    if (key == "scale") return object.SetLocalScale(value.IsScalar() ? Vec2(value.AsFloat()) : value.AsVec2());
+    if (key == "scale")
+        return object.SetLocalScale(value.IsScalar() ? Vec2(value.AsFloat()) : value.AsVec2());
     if (key == "active") return object.SetActive(value.AsBool());
     if (key == "layer") return object.SetLayer(Layers::Get().Read(value));
     if (key == "tag") {
@@ -74,7 +79,8 @@ void Builder::Apply(const std::string& key, const Value& value, GameObject& obje
 
     const std::string_view typeName = WithoutNumber(key);
     const TypeInfo* type = World::Current().Types().Find(typeName);
-    if (!type || !type->isComponent || !type->create) value.Fail(fmt::format("unknown component '{}'", typeName));
+    if (!type || !type->isComponent || !type->create)
+        value.Fail(fmt::format("unknown component '{}'", typeName));
     ContentCheck::Used(typeName);
     unread.push_back({&object.Attach(*type), value});
 }
@@ -83,12 +89,16 @@ void Builder::ReadFields() {
     for (const Unread& entry : unread) {
         Component& component = *entry.component;
         GuardedAt(entry.fields, component, [&] {
-            component.Description().ReadFields(entry.fields, dynamic_cast<void*>(&component), {component.Owner()});
+            component.Description().ReadFields(entry.fields, dynamic_cast<void*>(&component),
+                                               {component.Owner()});
         });
     }
-    for (const Unread& entry : unread) GuardedAt(entry.fields, *entry.component, [&] { entry.component->OnLoaded(); });
+    for (const Unread& entry : unread)
+        GuardedAt(entry.fields, *entry.component, [&] { entry.component->OnLoaded(); });
     if (!ContentCheck::IsRunning()) return;
-    for (const Unread& entry : unread) GuardedAt(entry.fields, *entry.component, [&] { entry.component->Check(); });
+    for (const Unread& entry : unread)
+        GuardedAt(entry.fields, *entry.component, [&] { entry.component->Check(); });
+    ContentCheck::SettleWords();
 }
 
 }  // namespace cinnabar

@@ -17,6 +17,7 @@ struct Findings {
     std::set<std::string, std::less<>> offered;
     std::set<std::string, std::less<>> used;
     std::vector<Template> inlineTemplates;
+    std::vector<std::function<void()>> unsettledWords;
 };
 
 std::optional<Findings> findings;
@@ -52,7 +53,8 @@ std::vector<std::string> ContentCheck::Run() {
         if (type->create) Offered(name);
     }
 
-    for (const Document& document : world.Content().Documents()) Guarded(Stage(), [&] { CheckDocument(document); });
+    for (const Document& document : world.Content().Documents())
+        Guarded(Stage(), [&] { CheckDocument(document); });
     for (const auto& check : world.Types().checks) Guarded(Stage(), check);
     while (!findings->inlineTemplates.empty()) {
         for (const Template& source : std::exchange(findings->inlineTemplates, {})) {
@@ -68,7 +70,9 @@ std::vector<std::string> ContentCheck::Run() {
     return unused;
 }
 
-bool ContentCheck::IsRunning() { return findings.has_value(); }
+bool ContentCheck::IsRunning() {
+    return findings.has_value();
+}
 
 void ContentCheck::Used(std::string_view name) {
     if (findings) findings->used.emplace(name);
@@ -89,7 +93,15 @@ void ContentCheck::Word(std::string_view vocabulary, const Value& value, Ref<Gam
     const auto& vocabularies = World::Current().Types().vocabularies;
     const auto knows = vocabularies.find(vocabulary);
     if (knows == vocabularies.end()) value.Fail(fmt::format("no module has the vocabulary '{}'", vocabulary));
-    if (!knows->second(value.AsString(), target)) value.Expected(fmt::format("a known {}", vocabulary));
+    const auto lookUp = [knows, value, target] {
+        if (!knows->second(value.AsString(), target)) value.Expected("a known " + knows->first);
+    };
+    if (!target) return lookUp();
+    findings->unsettledWords.push_back(lookUp);
+}
+
+void ContentCheck::SettleWords() {
+    for (const auto& lookUp : std::exchange(findings->unsettledWords, {})) Guarded(Stage(), lookUp);
 }
 
 void ContentCheck::Inline(const Value& body) {

@@ -18,6 +18,8 @@ public:
     static void Offered(std::string_view name);
     /// Fails unless the text in `value`, or each text in a list, is empty or a word of the vocabulary.
     static void Word(std::string_view vocabulary, const Value& value, Ref<GameObject> target = {});
+    /// Words meant for an object are only looked up now, when its fields have been read.
+    static void SettleWords();
     /// A template was written in place, so no document will lead to it.
     static void Inline(const Value& body);
 };
