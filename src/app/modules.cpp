@@ -30,6 +30,9 @@ const Registry& GameTypes() {
         RegisterInterface(registry);
         RegisterRecognizer(registry);
         RegisterDungeon(registry);
+        RegisterObjects(registry);
+        RegisterItems(registry);
+        RegisterMonsters(registry);
         RegisterPlatform(registry);
         return registry;
     }();

@@ -10,6 +10,9 @@ void RegisterData(Registry& registry);
 void RegisterPlayer(Registry& registry);
 void RegisterInterface(Registry& registry);
 void RegisterDungeon(Registry& registry);
+void RegisterObjects(Registry& registry);
+void RegisterItems(Registry& registry);
+void RegisterMonsters(Registry& registry);
 void RegisterPlatform(Registry& registry);
 
 }  // namespace cinnabar

@@ -14,11 +14,16 @@ namespace {
 /// How long each mask stays black: the first in real time, the others in game time.
 constexpr float LOADING_HOLD = 0.4f, TRANSITION_HOLD = 0.2f, BOSS_CHANGE_HOLD = 0.6f;
 constexpr int COUNTDOWN_SECONDS = 30;
+constexpr float TIP_SECONDS = 1.2f;
 
 }  // namespace
 
 void UIManager::Describe(Type<UIManager>& type) {
-    type.Field("fadeOutSc", &UIManager::fadeOutSc).Field("adPanel", &UIManager::adPanel).Field("text", &UIManager::text);
+    type.Field("fadeOutSc", &UIManager::fadeOutSc)
+        .Field("adPanel", &UIManager::adPanel)
+        .Field("text", &UIManager::text)
+        .Field("tip", &UIManager::tip)
+        .Method("ShowTip", &UIManager::ShowTip);
 }
 
 void UIManager::ShowADMask() {
@@ -26,6 +31,18 @@ void UIManager::ShowADMask() {
     adPanel->SetActive(true);
     Time::SetScale(0);
     StartRoutine(AdEnd());
+}
+
+void UIManager::ShowTip(const std::string& content) {
+    tip->GetInChildren<Text>()->text = content;
+    tip->SetActive(true);
+    tipRoutine.Stop();
+    tipRoutine = StartRoutine(HideTip());
+}
+
+Routine UIManager::HideTip() {
+    co_await RealSeconds(TIP_SECONDS);
+    tip->SetActive(false);
 }
 
 void UIManager::StartUp() {

@@ -16,6 +16,9 @@ public:
     /// Pauses the game for the countdown that stands in for a rewarded video, then grants the award.
     void ShowADMask();
 
+    /// Shows a line of text for a moment, in place of the one before.
+    void ShowTip(const std::string& content);
+
     /// True from within the request for a mask until it has faded.
     bool maskBlack = false;
 
@@ -25,13 +28,15 @@ private:
     Routine Mask(float hold, bool isLoading);
     void ReturnInput();
     Routine AdEnd();
+    Routine HideTip();
 
     float fadeOutSc = 1.5f;
     Ref<GameObject> adPanel;
     Ref<Text> text;
+    Ref<GameObject> tip;
 
     Ref<Image> sceneMask;
-    RoutineHandle maskRoutine;
+    RoutineHandle maskRoutine, tipRoutine;
     Tween fadeTween;
 };
 

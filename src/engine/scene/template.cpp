@@ -43,7 +43,8 @@ Value Expand(const Value& object) {
 }
 
 template <class Source>
-void Defer(Source source, const Placement& placement, const Object& owner, std::function<void(GameObject&)> done) {
+void Defer(Source source, const Placement& placement, const Object& owner,
+           std::function<void(GameObject&)> done) {
     detail::FinishNextFrame(owner, [=, needsParent = !!placement.parent] {
         if (needsParent && !placement.parent) return;
         const Ref<GameObject> object = Instantiate(source, placement);
@@ -65,6 +66,7 @@ Ref<GameObject> Instantiate(const Asset<Template>& source, const Placement& plac
     GameObject& object = builder.Add(*source, placement.parent ? *placement.parent : Stage());
     if (placement.position) object.SetPosition(*placement.position);
     if (placement.rotation) object.SetRotation(*placement.rotation);
+    if (placement.scale) object.SetLocalScale(*placement.scale);
     builder.Wake();
     return object;
 }
@@ -81,11 +83,13 @@ void InstantiateAsync(std::string key, const Placement& placement) {
     Defer(std::move(key), placement, Stage(), nullptr);
 }
 
-void InstantiateAsync(std::string key, const Placement& placement, const Object& owner, std::function<void(GameObject&)> done) {
+void InstantiateAsync(std::string key, const Placement& placement, const Object& owner,
+                      std::function<void(GameObject&)> done) {
     Defer(std::move(key), placement, owner, std::move(done));
 }
 
-void InstantiateAsync(const Asset<Template>& source, const Placement& placement, const Object& owner, std::function<void(GameObject&)> done) {
+void InstantiateAsync(const Asset<Template>& source, const Placement& placement, const Object& owner,
+                      std::function<void(GameObject&)> done) {
     Defer(source, placement, owner, std::move(done));
 }
 

@@ -17,6 +17,7 @@ struct Placement {
     std::optional<Vec2> position{};  ///< in the world
     std::optional<float> rotation{};
     Ref<GameObject> parent{};
+    std::optional<Vec2> scale{};
 };
 
 /// Creates the object; if it is active, `Awake` and `OnEnable` run within the call.
@@ -27,7 +28,9 @@ Ref<GameObject> Instantiate(std::string_view key, const Placement& placement = {
 void InstantiateAsync(const Asset<Template>& source, const Placement& placement = {});
 void InstantiateAsync(std::string key, const Placement& placement = {});
 /// The same, and hands it to `done`. Nothing is created if `owner` is gone.
-void InstantiateAsync(std::string key, const Placement& placement, const Object& owner, std::function<void(GameObject&)> done);
-void InstantiateAsync(const Asset<Template>& source, const Placement& placement, const Object& owner, std::function<void(GameObject&)> done);
+void InstantiateAsync(std::string key, const Placement& placement, const Object& owner,
+                      std::function<void(GameObject&)> done);
+void InstantiateAsync(const Asset<Template>& source, const Placement& placement, const Object& owner,
+                      std::function<void(GameObject&)> done);
 
 }  // namespace cinnabar

@@ -1,0 +1,11 @@
+#include "app/modules.h"
+#include "dungeon/items/ui_drop_item_ctrl.h"
+#include "engine/scene/registry.h"
+
+namespace cinnabar {
+
+void RegisterItems(Registry& registry) {
+    registry.Add<UIDropItemCtrl>("UIDropItemCtrl");
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,109 @@
+#include "dungeon/level/room_manager.h"
+
+#include "core/framework/events.h"
+#include "core/player/player_manager.h"
+#include "dungeon/level/dungeon_manager.h"
+#include "dungeon/level/room_door.h"
+#include "dungeon/monsters/monster_spawner.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/character/character_actor.h"
+#include "engine/scene/type.h"
+
+#include <algorithm>
+
+namespace cinnabar {
+namespace {
+
+constexpr float CAMERA_TRANSITION = 0.2f;
+constexpr float STEP_FROM_DOOR = 0.5f;
+
+}  // namespace
+
+void RoomManager::Describe(Type<RoomManager>& type) {
+    type.Field("roomType", &RoomManager::roomType)
+        .Field("monsterSpawners", &RoomManager::monsterSpawners)
+        .Field("piles", &RoomManager::piles)
+        .Field("reward", &RoomManager::reward)
+        .Field("outsideBoundary", &RoomManager::outsideBoundary)
+        .Field("insideBoundary", &RoomManager::insideBoundary);
+}
+
+void RoomManager::Start() {
+    const Rect area{Position(), Position() + outsideBoundary->size};
+    cameraRoom = CameraRig::Instance()->Require<CameraRooms>()->Add(area, CAMERA_TRANSITION);
+    events::NewRoomActivation.Listen(this, &RoomManager::ActivateThisRoom);
+}
+
+void RoomManager::ActivateThisRoom(int cameraRoomEntered) {
+    if (cameraRoomEntered != cameraRoom) return;
+    if (const auto mask = Owner().Find("RoomMask")) mask->SetActive(false);
+    DungeonManager::Instance()->RegisterCurrentRoom(*this);
+}
+
+void RoomManager::OnTriggerEnter(Collider& other) {
+    if (!other.HasTag("Player")) return;
+    isPlayerIn = true;
+    if (std::exchange(activatedAlready, true)) return;
+    if (roomType != RoomType::ChallengeRoom && ActivateMonster()) CloseDoor();
+}
+
+void RoomManager::OnTriggerExit(Collider& other) {
+    if (other.HasTag("Player")) isPlayerIn = false;
+}
+
+bool RoomManager::ActivateMonster() {
+    if (monsterSpawners.empty() || std::exchange(monsterCreated, true)) return false;
+    for (const auto& spawner : monsterSpawners) spawner->SpawnMonster();
+    return true;
+}
+
+void RoomManager::ActivateChallengeRoom() {
+    // Once only: closed again after the fight, the doors would have no monster left to open them.
+    if (roomType != RoomType::ChallengeRoom || monsterCreated) return;
+    for (const auto& pile : piles) Destroy(pile->Child(0));
+    if (ActivateMonster()) CloseDoor();
+}
+
+void RoomManager::AddMonsterToTheList() {
+    hasCreateMonster = true;
+    ++totalMonstersInTheRoom;
+}
+
+void RoomManager::RemoveMonsterFromTheList() {
+    if (--totalMonstersInTheRoom > 0) return;
+    OpenDoor();
+    for (const auto& prize : reward) {
+        if (prize) prize->SetActive(true);
+    }
+}
+
+void RoomManager::OpenDoor() {
+    for (const auto& door : doors) door->OpenDoor();
+}
+
+void RoomManager::CloseDoor() {
+    for (const auto& door : doors) {
+        door->CloseDoor();
+        events::EnterFight.Emit();
+    }
+}
+
+bool RoomManager::AreDoorsOpen() const {
+    return std::ranges::all_of(doors, [](const auto& door) { return door->IsOpen(); });
+}
+
+bool RoomManager::IfOverlapped() const {
+    const auto isOutline = [](const Ref<Collider>& collider) {
+        return collider->Owner().Name() == "OutsideBoundary";
+    };
+    return std::ranges::count_if(Physics::OverlapBox(insideBoundary->Bounds()), isOutline) > 1;
+}
+
+void RoomManager::TeleportPlayerToThisRoom() const {
+    if (!activatedAlready || isPlayerIn || doors.empty()) return;
+    const Vec2 door = doors.front()->Position(), corner = Position();
+    const Vec2 inwards{corner.x < door.x ? -1 : 1, corner.y < door.y ? -1 : 1};
+    PlayerManager::Instance()->playerActor->Teleport(door + inwards * STEP_FROM_DOOR);
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,70 @@
+#include "dungeon/objects/key_receiver.h"
+
+#include "core/framework/events.h"
+#include "core/framework/input_manager.h"
+#include "core/framework/scene_handler.h"
+#include "core/framework/sound_manager.h"
+#include "dungeon/objects/interaction_hint.h"
+#include "engine/dialogue/dialogue.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type.h"
+
+namespace cinnabar {
+
+void KeyReceiver::Describe(Type<KeyReceiver>& type) {
+    type.Field("target", &KeyReceiver::target)
+        .Field("sceneName", &KeyReceiver::sceneName)
+        .Field("targetGO", &KeyReceiver::targetGO);
+}
+
+void KeyReceiver::Awake() {
+    if (!targetGO) targetGO = Owner().Parent();
+}
+
+void KeyReceiver::OnEnable() {
+    InputManager::Instance()->PlayerInteraction->performed.Add(this, &KeyReceiver::RespondToInteraction);
+    events::ShowInteractButton.Emit();
+}
+
+void KeyReceiver::OnDisable() {
+    InputManager::Instance()->PlayerInteraction->performed.RemoveAll(this);
+    events::HideInteractButton.Emit();
+}
+
+void KeyReceiver::RespondToInteraction() {
+    switch (target) {
+        case Target::SceneTransfer: return TransferScene();
+        case Target::PickUp: return PickUp();
+        case Target::Inventory:
+            events::ShowPlayerInventory.Emit();
+            return Owner().Parent()->Require<InteractionHint>()->HideHint();
+        case Target::NPC: return Require<ConversationTrigger>()->Use();
+        case Target::None: return;
+    }
+}
+
+void KeyReceiver::TransferScene() {
+    if (sceneName.empty()) {
+        const std::string& here = Scenes::Get().Active();
+        if (here == scenes::HOME) PlaySound("家里跳下井");
+        sceneName = "Level" + std::to_string(std::stoi(here.substr(here.find_first_not_of("Levl"))) + 1);
+    }
+    events::LoadScene.Emit(sceneName);
+}
+
+void KeyReceiver::PickUp() {
+    GameObject& offer = *Owner().Parent();
+    const int id = offer.Require<InteractionHint>()->id;
+    events::PickUp.Emit();
+    if (offer.HasTag("Item")) {
+        events::PickUpItemFromGround.EmitFrom(offer, id);
+    } else if (offer.HasTag("DropItem")) {
+        events::PickUpDropItemFromGround.EmitFrom(offer, id);
+    } else if (offer.HasTag("Weapon")) {
+        events::ChangeWeapon.EmitFrom(targetGO, id, targetGO);
+    } else if (offer.HasTag("Spell")) {
+        events::PlayerAddOneToOwnedSpells.EmitFrom(targetGO, id, targetGO);
+    }
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <array>
+
+namespace cinnabar {
+
+/// Listens to the interaction button while it is enabled, and does what its target says.
+class KeyReceiver : public Component {
+public:
+    enum class Target { SceneTransfer, PickUp, Inventory, NPC, None };
+    friend constexpr auto NamesOf(Target) {
+        return std::array{"SceneTransfer", "PickUp", "Inventory", "NPC", "None"};
+    }
+
+    static void Describe(Type<KeyReceiver>& type);
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void RespondToInteraction();
+
+private:
+    void TransferScene();
+    void PickUp();
+
+    Target target = Target::None;
+    /// Where an exit leads; empty means the next level.
+    std::string sceneName;
+    /// What goes when a weapon or talisman is taken; by default the parent.
+    Ref<GameObject> targetGO;
+};
+
+}  // namespace cinnabar
