@@ -29,6 +29,9 @@ const Registry& GameTypes() {
         RegisterPlayer(registry);
         RegisterInterface(registry);
         RegisterRecognizer(registry);
+        RegisterWeapons(registry);
+        RegisterDamage(registry);
+        RegisterEffects(registry);
         RegisterDungeon(registry);
         RegisterObjects(registry);
         RegisterItems(registry);

@@ -1,9 +1,11 @@
 #include "core/framework/commands.h"
 
+#include "combat/weapons/weapon_manager.h"
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
 #include "core/player/player_manager.h"
+#include "dungeon/level/dungeon_manager.h"
 #include "engine/base/log.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/console/console.h"
@@ -33,6 +35,8 @@ Commands::Commands() {
     console.Add("InfinitySP", "", InfinitySP);
     console.Add("GoToLevel", "<number>", GoToLevel);
     console.Add("SaveSkin", "", SaveSkin);
+    console.Add("ChangeWeaponTo", "<ID> <true|false: drop the old one>", ChangeWeaponTo);
+    console.Add("DropWeapon", "", DropWeapon);
 }
 
 void Commands::ChangeAbility(int mulity) {
@@ -40,20 +44,30 @@ void Commands::ChangeAbility(int mulity) {
     events::UpdateUIPlayerInfo.Emit();
 }
 
-void Commands::SwitchCamera(bool state) { GameHandler::Instance()->mainCamera->SetEnabled(state); }
+void Commands::SwitchCamera(bool state) {
+    GameHandler::Instance()->mainCamera->SetEnabled(state);
+}
 
-void Commands::DebugPlayerState() { Log::Info("{}", GameHandler::Instance()->playerOn); }
+void Commands::DebugPlayerState() {
+    Log::Info("{}", GameHandler::Instance()->playerOn);
+}
 
-void Commands::CheckCameraTarget() { Log::Info("{}", CameraRig::Instance()->Targets().size()); }
+void Commands::CheckCameraTarget() {
+    Log::Info("{}", CameraRig::Instance()->Targets().size());
+}
 
-void Commands::CheckSystemInfo() { Log::Info("{}", Host().handheld ? "Handheld" : "Desktop"); }
+void Commands::CheckSystemInfo() {
+    Log::Info("{}", Host().handheld ? "Handheld" : "Desktop");
+}
 
 void Commands::AddMoney(int increase) {
     ThePlayer().SetMoney(ThePlayer().Money() + increase);
     events::UpdateMoney.Emit();
 }
 
-void Commands::InfinitySP() { ThePlayer().SetMaxSP(ThePlayer().MaxSP() + PLENTY_OF_SP); }
+void Commands::InfinitySP() {
+    ThePlayer().SetMaxSP(ThePlayer().MaxSP() + PLENTY_OF_SP);
+}
 
 void Commands::GoToLevel(int level) {
     const std::string scene = fmt::format("Level{}", level);
@@ -61,6 +75,19 @@ void Commands::GoToLevel(int level) {
     SceneHandler::Instance()->LoadScene(scene);
 }
 
-void Commands::SaveSkin() { GameHandler::Instance()->SavePersonSkinWhenSuccess(); }
+void Commands::SaveSkin() {
+    GameHandler::Instance()->SavePersonSkinWhenSuccess();
+}
+
+void Commands::ChangeWeaponTo(int target, bool createPrefab) {
+    ThePlayer();
+    if (!FindRow<Weapons>(target)) throw std::invalid_argument(fmt::format("there is no weapon {}", target));
+    events::BuyWeaponFromShop.Emit(target, createPrefab);
+}
+
+void Commands::DropWeapon() {
+    WeaponManager::Instance()->InstantiateRandomSpellWithQuality(ThePlayer().PlayerPosition(), nullptr,
+                                                                 "blue");
+}
 
 }  // namespace cinnabar

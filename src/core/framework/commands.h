@@ -18,6 +18,8 @@ public:
     static void InfinitySP();
     static void GoToLevel(int level);
     static void SaveSkin();
+    static void ChangeWeaponTo(int target, bool createPrefab);
+    static void DropWeapon();
 };
 
 }  // namespace cinnabar

@@ -6,6 +6,14 @@
 
 namespace cinnabar {
 
+SpiritAbilities ElementOf(std::string_view property) {
+    // In the order of the enum.
+    constexpr std::array<std::string_view, 5> WORDS{"metal", "wood", "water", "fire", "earth"};
+    const auto found = std::ranges::find(WORDS, property);
+    return found == WORDS.end() ? SpiritAbilities::Mysterious
+                                : static_cast<SpiritAbilities>(found - WORDS.begin());
+}
+
 void AbilitySystem::ResetAbility() {
     for (const SpiritAbilities element : TRAINED) (*this)[element] = 0;
 }

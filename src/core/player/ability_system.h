@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace cinnabar {
 
@@ -9,12 +10,16 @@ constexpr auto NamesOf(SpiritAbilities) {
     return std::array{"Metal", "Wood", "Water", "Fire", "Earth", "Wind", "Thunder", "Mysterious"};
 }
 
+/// The element that a talisman's `property` names; any other word is mysterious.
+SpiritAbilities ElementOf(std::string_view property);
+
 /// The player's affinity with each element, rolled afresh for every run.
 class AbilitySystem {
 public:
     /// The elements that can be raised; a point that falls on wind or thunder is lost.
-    static constexpr std::array TRAINED{SpiritAbilities::Fire, SpiritAbilities::Earth, SpiritAbilities::Wood,
-                                        SpiritAbilities::Metal, SpiritAbilities::Mysterious, SpiritAbilities::Water};
+    static constexpr std::array TRAINED{SpiritAbilities::Fire,       SpiritAbilities::Earth,
+                                        SpiritAbilities::Wood,       SpiritAbilities::Metal,
+                                        SpiritAbilities::Mysterious, SpiritAbilities::Water};
 
     float& operator[](SpiritAbilities element) { return abilities[static_cast<int>(element)]; }
     float operator[](SpiritAbilities element) const { return abilities[static_cast<int>(element)]; }

@@ -1,7 +1,10 @@
 #include "app/modules.h"
 #include "dungeon/objects/drop_item_pick_up.h"
+#include "dungeon/objects/five_elements.h"
 #include "dungeon/objects/float_effect.h"
 #include "dungeon/objects/interaction_hint.h"
+#include "dungeon/objects/map_object_interaction.h"
+#include "dungeon/objects/npc09_ctrl.h"
 #include "engine/scene/registry.h"
 
 namespace cinnabar {
@@ -10,7 +13,11 @@ void RegisterObjects(Registry& registry) {
     registry.Add<DropItemPickUp>("DropItemPickUp")
         .Add<FloatEffect>("FloatEffect")
         .Add<InteractionHint>("InteractionHint")
-        .Add<KeyReceiver>("KeyReceiver");
+        .Add<KeyReceiver>("KeyReceiver")
+        .Add<MapObjectInteraction>("MapObjectInteraction")
+        .Add<NPC09Ctrl>("NPC09Ctrl")
+        .Add<FiveElementsIntercation>("FiveElementsIntercation")
+        .Add<NewBehaviourScript>("NewBehaviourScript");
 }
 
 }  // namespace cinnabar

@@ -18,6 +18,7 @@ public:
     void Play();
     /// Lets those in the air live out their time.
     void Stop() { emitting = false; }
+    float LongestLife() const { return lifetime.y; }
 
 private:
     struct Particle {
