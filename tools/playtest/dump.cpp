@@ -1,18 +1,24 @@
 #include "playtest/dump.h"
 
 #include "core/framework/game_handler.h"
-#include "core/player/player_dash_state.h"
 #include "core/player/player_ctrl.h"
+#include "core/player/player_dash_state.h"
 #include "core/player/player_manager.h"
+#include "dungeon/monsters/monster_ctrl.h"
+#include "engine/behaviour/behavior_tree.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/json.h"
 
 namespace cinnabar {
 namespace {
 
-double Rounded(float value) { return std::round(value * 1000.0) / 1000; }
+double Rounded(float value) {
+    return std::round(value * 1000.0) / 1000;
+}
 
-Json Pair(Vec2 v) { return {Rounded(v.x), Rounded(v.y)}; }
+Json Pair(Vec2 v) {
+    return {Rounded(v.x), Rounded(v.y)};
+}
 
 Json DumpPlayer(const PlayerManager& player) {
     return {{"position", Pair(player.playerActor->Position())},
@@ -24,11 +30,24 @@ Json DumpPlayer(const PlayerManager& player) {
 
 Json DumpStats(const PlayerManager& player) {
     Json stats;
-    for (const char* name : {"currentHP", "maxHP", "currentSP", "maxSP", "Money", "AttackPower", "CritRate", "CritDamage",
-                             "MoveSpeed", "AvailableDashes", "Strength", "Agile", "Wisdom", "Luck"}) {
+    for (const char* name :
+         {"currentHP", "maxHP", "currentSP", "maxSP", "Money", "AttackPower", "CritRate", "CritDamage",
+          "MoveSpeed", "AvailableDashes", "Strength", "Agile", "Wisdom", "Luck"}) {
         stats[name] = Rounded(player.Stat(name));
     }
     return stats;
+}
+
+Json DumpMonsters() {
+    Json monsters = Json::array();
+    for (const auto& monster : Stage().GetAllInChildren<MonsterCtrl>()) {
+        if (!monster->IsRunning() || !monster->healthSystem) continue;
+        monsters.push_back({{"id", monster->ID()},
+                            {"hp", Rounded(monster->healthSystem->CurrentHP())},
+                            {"position", Pair(monster->Position())},
+                            {"task", monster->bt->RunningTask()}});
+    }
+    return monsters;
 }
 
 }  // namespace
@@ -39,6 +58,7 @@ std::string Dump() {
         dump["player"] = DumpPlayer(*player);
         dump["stats"] = DumpStats(*player);
     }
+    dump["monsters"] = DumpMonsters();
     dump["save"] = Json::parse(GameHandler::Instance()->saveData.ToJson());
     return dump.dump();
 }

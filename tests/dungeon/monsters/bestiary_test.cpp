@@ -1,0 +1,116 @@
+#include "core/framework/events.h"
+#include "dungeon/level/dungeon_manager.h"
+#include "dungeon/monsters/arena_test.h"
+#include "dungeon/objects/drop_item_ids.h"
+#include "engine/animation/animator.h"
+
+namespace cinnabar {
+namespace {
+
+std::string_view StateOf(const MonsterCtrl& monster) {
+    return monster.Owner().GetInChildren<Animator>()->State();
+}
+
+class EveryMonster : public ArenaTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryMonster, NoticesApproachesWindsUpAndHurts) {
+    // Beyond the archer's reach, and for the others within sight.
+    const float distance = GetParam() == ARCHER ? 16 : 12;
+    const auto monster = Spawn(GetParam(), distance);
+    ASSERT_TRUE(game.WaitUntil([&] { return monster->bt->Get<bool>("startChasing"); }, 0.5f));
+    ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*monster) == "WindUp"; }, 12));
+    if (GetParam() != ARCHER) {
+        EXPECT_LT(monster->DetectionPlayer(), distance - 1);
+    }
+
+    const float warned = Time::Now();
+    ASSERT_TRUE(game.WaitUntil(IsHurt, 2.5f)) << "the first attack misses a player who stands still";
+    EXPECT_GE(Time::Now() - warned, 0.35f);
+}
+
+TEST_P(EveryMonster, CanBeEscapedDuringItsWindUp) {
+    Body().Teleport({24, 3.1f});
+    const auto monster = Spawn(GetParam(), 9);
+    ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*monster) == "WindUp"; }, 12));
+    game.Wait(0.2f);
+    game.Down("A");
+    // What comes along the floor, or is aimed late, has to be jumped.
+    if (GetParam() == ARCHER) {
+        game.Wait(0.9f);
+        game.Down("Space");
+    }
+    game.Wait(1.3f);
+    EXPECT_FALSE(IsHurt());
+}
+
+TEST_P(EveryMonster, StaggersDiesAndDrops) {
+    const auto monster = Spawn(GetParam(), 18);
+    const float hp = monster->healthSystem->MaxHP();
+    ASSERT_TRUE(Hit(*monster, hp * 0.3f));
+    game.Frames(2);
+    EXPECT_EQ(StateOf(*monster), "Hurt");
+    EXPECT_TRUE(game.WaitUntil([&] { return StateOf(*monster) != "Hurt"; }, 1));
+
+    int orbs = 0;
+    events::PickUpDropItemFromGround.Listen(&Hero(), [&](int id) { orbs += id == DropItemIds::SP_ORB; });
+    ASSERT_TRUE(Hit(*monster, hp));
+    game.Frames(2);
+    EXPECT_EQ(StateOf(*monster), "Die");
+    game.Wait(1);
+    EXPECT_FALSE(monster);
+    EXPECT_TRUE(DungeonManager::Instance()->Monsters.empty());
+    EXPECT_EQ(orbs, FindRow<Monsters>(GetParam())->dropSP / 10);
+}
+
+TEST_P(EveryMonster, KeepsToItsPlatform) {
+    if (GetParam() == LANTERN) return;
+    Body().Teleport({60, 3.1f});
+    const auto monster = Instantiate(std::to_string(GetParam()), {.position = Vec2(22, 9.1f)});
+    float leftmost = 22, rightmost = 22;
+    EXPECT_FALSE(game.WaitUntil(
+        [&] {
+            leftmost = std::fmin(leftmost, monster->Position().x);
+            rightmost = std::fmax(rightmost, monster->Position().x);
+            return monster->Position().y < 8.9f;
+        },
+        12));
+    EXPECT_GT(rightmost - leftmost, 2) << "it does not patrol";
+}
+
+INSTANTIATE_TEST_SUITE_P(General, EveryMonster, testing::Range(70001, 70009),
+                         testing::PrintToStringParamName());
+
+using Bestiary = ArenaTest;
+
+TEST_F(Bestiary, TheGuardIsOpenFromBehindAndAfterItsThrust) {
+    const auto guard = Spawn(GUARD, 5);
+    ASSERT_TRUE(game.WaitUntil([&] { return guard->FaceDir().x < 0; }, 2));
+    const auto behind = GameObject::Create("Behind");
+    behind->SetPosition(guard->Position() + Vec2(1, 1));
+
+    EXPECT_FALSE(guard->MonsterGetHit(1, {}, Body().Owner()));
+    EXPECT_TRUE(guard->MonsterGetHit(1, {}, *behind));
+    ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*guard) == "Recover"; }, 6));
+    EXPECT_TRUE(guard->MonsterGetHit(1, {}, Body().Owner()));
+    game.Wait(1.2f);
+    EXPECT_FALSE(guard->MonsterGetHit(1, {}, Body().Owner()));
+}
+
+TEST_F(Bestiary, AStaggerBreaksOffAnAttack) {
+    const auto effigy = Spawn(EFFIGY, 2);
+    ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*effigy) == "WindUp"; }, 3));
+    game.Wait(0.3f);
+    Hit(*effigy, 10);
+    EXPECT_FALSE(game.WaitUntil(IsHurt, 1));
+    EXPECT_TRUE(game.WaitUntil(IsHurt, 2));
+}
+
+TEST_F(Bestiary, AnImpKilledWhileItsFuseBurnsDoesNotExplode) {
+    const auto imp = Spawn(IMP, 2);
+    ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*imp) == "WindUp"; }, 3));
+    Hit(*imp, 100);
+    EXPECT_FALSE(game.WaitUntil(IsHurt, 2));
+}
+
+}  // namespace
+}  // namespace cinnabar
