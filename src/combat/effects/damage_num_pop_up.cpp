@@ -9,7 +9,7 @@ namespace cinnabar {
 namespace {
 
 constexpr Vec2 RISE{0, 5};
-constexpr Color CRIT_COLOR{1, 0, 0, 1};
+constexpr Color CRIT_COLOR = Color::FromHex(0xee5140);
 constexpr float FONT_SIZE = 6, CRIT_FONT_SIZE = 8;
 
 }  // namespace

@@ -47,13 +47,15 @@ void RippleEffect::Draw(Painter& painter, const Texture& picture) const {
     const Vec2 size = picture.Size();
     std::vector<Vertex> water, light;
     const auto addCorner = [&](int column, int row) {
-        const Vec2 share = Vec2(column, row) / Vec2(COLUMNS, ROWS);
+        // On whole pixels, or calm cells would be drawn with seams between them.
+        const Vec2 corner{std::round(size.x * column / COLUMNS), std::round(size.y * row / ROWS)};
+        const Vec2 share = corner / size;
         const Vec2 point = (share - 0.5f) * size / size.y;
         const float height = HeightAt(point);
         const Vec2 seen = Rect{{0, 0}, {1, 1}}.Clamped(
             share + Normalized(point) * (height * refractionStrength * FULL_SHIFT * size.y) / size);
-        water.push_back({share * size, Color::White(), {seen.x, 1 - seen.y}});
-        light.push_back({share * size, reflectionColor.WithAlpha(Clamp01(height * reflectionStrength))});
+        water.push_back({corner, Color::White(), {seen.x, 1 - seen.y}});
+        light.push_back({corner, reflectionColor.WithAlpha(Clamp01(height * reflectionStrength))});
     };
     constexpr std::pair<int, int> TWO_TRIANGLES[]{{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}};
     for (int row = 0; row < ROWS; ++row) {

@@ -1,0 +1,46 @@
+#include "combat/effects/ripple_effect.h"
+#include "combat/effects/simple_flash.h"
+#include "combat/fight_test.h"
+#include "core/framework/game_handler.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace cinnabar {
+namespace {
+
+using Effects = FightTest;
+
+TEST_F(Effects, ASecondFlashLastsItsFullTime) {
+    const auto object = Place("{SpriteRenderer: {}, SimpleFlash: {duration: 0.3}}", {});
+    for (int hit = 0; hit < 2; ++hit) {
+        object->Require<SimpleFlash>()->Flash();
+        game.Wait(0.2f);
+    }
+    EXPECT_TRUE(object->Require<SpriteRenderer>()->flash);
+    game.Wait(0.15f);
+    EXPECT_FALSE(object->Require<SpriteRenderer>()->flash);
+}
+
+TEST_F(Effects, AnEffectTakesItsParentWithItUnlessThatIsThePlayer) {
+    const auto holder = GameObject::Create("Holder");
+    const std::string effect = "{AnimationAutoDestroy: {animationDestroyType: AfterSeconds, seconds: 0.1}}";
+    Place(effect, {})->SetParent(holder);
+    const auto onPlayer = Place(effect, {});
+    onPlayer->SetParent(Body().Owner());
+    game.Wait(0.2f);
+    EXPECT_FALSE(holder);
+    EXPECT_FALSE(onPlayer);
+    EXPECT_TRUE(Hero().playerActor);
+}
+
+TEST_F(Effects, TheRippleLeavesTheCameraUnfilteredOnceItHasPassed) {
+    const Camera& camera = *GameHandler::Instance()->mainCamera;
+    camera.Require<RippleEffect>()->Emit();
+    game.Wait(0.5f);
+    EXPECT_TRUE(camera.filter);
+    game.Wait(2);
+    EXPECT_FALSE(camera.filter);
+}
+
+}  // namespace
+}  // namespace cinnabar
