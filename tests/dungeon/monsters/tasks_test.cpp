@@ -10,7 +10,8 @@ protected:
     static Ref<MonsterCtrl> Running(const std::string& tasks, Vec2 position) {
         const std::string text =
             "{extends: '70001', BehaviorTree: {tree: {variables: {done: false}, root: {Sequence: [" + tasks +
-            ", {Set: {$done: true}}, Idle]}}}, children: {ShootPoint: {position: [0, 1]}}}";
+            ", {Set: {$done: true}}, Idle]}}}, children: {ShootPoint: {position: [0, 1]}, Animation: "
+            "{MonsterAnimationEvent: {extra: [2, 0]}}}}";
         return Instantiate(Assets::From<Template>(ParseYaml(text, "tasks.yaml").front()),
                            {.position = position})
             ->Require<MonsterCtrl>();
@@ -61,6 +62,36 @@ TEST_F(MonsterTasks, OnlyADurationOfMinusOneIsEndless) {
 TEST_F(MonsterTasks, ATaskThatLacksItsComponentFailsWithAWarning) {
     EXPECT_FALSE(Finishes(*Running("{SetSpriteColor: '#ff0000'}", {20, 3.02f}), 0.05f));
     EXPECT_GT(log.Count("Renderer is null"), 0);
+}
+
+TEST_F(MonsterTasks, FlightsReachThePlayerAndThenStop) {
+    const auto monster =
+        Running("{Call: CharacterActor.SetEnabled(false)}, {MoveRb2dToPlayerPos: {speed: 10, distance: 2}}",
+                Hero().PlayerPosition() + Vec2(12, 0));
+    EXPECT_FALSE(Finishes(*monster, 0.9f));
+    ASSERT_TRUE(Finishes(*monster, 0.3f));
+    game.Wait(0.5f);
+    EXPECT_NEAR(monster->DetectionPlayer(), 2, 0.2f);
+}
+
+TEST_F(MonsterTasks, AMonsterThatAppearsBesideThePlayerFacesThem) {
+    for (const float side : {1, -1}) {
+        const auto monster = Running(
+            "{Subtree: Monster/FacePlayer}, {Wait: 0.1}, {Call: Animation/MonsterAnimationEvent.Appear}",
+            Body().Position() + Vec2(7 * side, 0));
+        ASSERT_TRUE(Finishes(*monster, 0.5f));
+        EXPECT_NEAR(monster->Position().x - Body().Position().x, 2 * side, 0.01f);
+        EXPECT_EQ(monster->Facing().x, -side);
+    }
+}
+
+TEST_F(MonsterTasks, ASummonsLeavesAMonsterInItsPlace) {
+    const auto summons = Instantiate("MonsterSummons", {.position = Vec2(25, 3)});
+    game.Wait(0.2f);
+    EXPECT_FALSE(FindByTag("Monster"));
+    ASSERT_TRUE(game.WaitUntil([&] { return !summons; }, 1));
+    ASSERT_TRUE(FindByTag("Monster"));
+    EXPECT_LT(Distance(FindByTag("Monster")->Position(), {25, 3}), 1.5f);
 }
 
 }  // namespace
