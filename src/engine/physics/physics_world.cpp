@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace cinnabar {
 namespace {
@@ -48,6 +49,9 @@ PhysicsWorld::PhysicsWorld() {
 void PhysicsWorld::Run(Phase phase) {
     if (phase == Phase::Physics) Step(Time::Delta());
     if (phase != Phase::Contacts) return;
+    touchIndex.clear();
+    for (std::size_t i = 0; i < touches.size(); ++i)
+        touchIndex[KeyOf(*touches[i].first, *touches[i].second, touches[i].isTrigger)] = i;
     FindContacts();
     FindOverlaps();
     Report();
@@ -90,16 +94,17 @@ void PhysicsWorld::Remove(Collider& collider) {
 std::vector<const ColliderPiece*> PhysicsWorld::Near(const Rect& area, LayerMask layers) {
     struct Collector {
         bool QueryCallback(int proxy) {
-            const auto* piece = static_cast<const ColliderPiece*>(tree.GetUserData(proxy));
-            if (layers.Contains(piece->collider->Owner().Layer())) found.push_back(piece);
+            found.push_back(static_cast<const ColliderPiece*>(tree->GetUserData(proxy)));
             return true;
         }
-        const b2DynamicTree& tree;
-        LayerMask layers;
-        std::vector<const ColliderPiece*> found{};
-    } collector{tree, layers};
+        const b2DynamicTree* tree = nullptr;
+        std::vector<const ColliderPiece*> found;
+    } collector;
     Refresh();
-    tree.Query(&collector, ToBox2d(area));
+    for (std::uint32_t rest = layers.bits; rest != 0; rest &= rest - 1) {
+        collector.tree = &trees[std::countr_zero(rest)];
+        collector.tree->Query(&collector, ToBox2d(area));
+    }
     return std::move(collector.found);
 }
 
@@ -123,15 +128,16 @@ void PhysicsWorld::RefreshPieces(Collider& collider) {
     if (state.isReshaped) {
         DropProxies(collider);
         state.shapes = collider.Shapes();
-        for (const Shape& shape : state.shapes) state.pieces.push_back({&collider, {shape, pose}});
+        for (const Shape& shape : state.shapes)
+            state.pieces.push_back({&collider, {shape, pose}, collider.Owner().Layer()});
         for (ColliderPiece& piece : state.pieces)
-            piece.proxy = tree.CreateProxy(ToBox2d(piece.shape.Bounds()), &piece);
+            piece.proxy = trees[piece.layer].CreateProxy(ToBox2d(piece.shape.Bounds()), &piece);
         return;
     }
     for (std::size_t i = 0; i < state.pieces.size(); ++i) {
         ColliderPiece& piece = state.pieces[i];
         piece.shape = {state.shapes[i], pose};
-        tree.MoveProxy(piece.proxy, ToBox2d(piece.shape.Bounds()), b2Vec2(0, 0));
+        trees[piece.layer].MoveProxy(piece.proxy, ToBox2d(piece.shape.Bounds()), b2Vec2(0, 0));
     }
 }
 
@@ -165,7 +171,7 @@ void PhysicsWorld::DropFixtures(Collider& collider) {
 }
 
 void PhysicsWorld::DropProxies(Collider& collider) {
-    for (const ColliderPiece& piece : collider.state->pieces) tree.DestroyProxy(piece.proxy);
+    for (const ColliderPiece& piece : collider.state->pieces) trees[piece.layer].DestroyProxy(piece.proxy);
     collider.state->pieces.clear();
 }
 
@@ -244,16 +250,16 @@ bool PhysicsWorld::Triggers(const Collider& a, const Collider& b) const {
     return (a.trigger || b.trigger) && a.state->body != b.state->body;
 }
 
+PhysicsWorld::TouchKey PhysicsWorld::KeyOf(const Collider& a, const Collider& b, bool isTrigger) {
+    return std::less{}(&a, &b) ? TouchKey{&a, &b, isTrigger} : TouchKey{&b, &a, isTrigger};
+}
+
 PhysicsWorld::Touch& PhysicsWorld::Keep(Collider& first, Collider& second, bool isTrigger) {
-    const Ref<Collider> a = first, b = second;
-    for (Touch& touch : touches) {
-        if (touch.isTrigger != isTrigger) continue;
-        if ((touch.first == a && touch.second == b) || (touch.first == b && touch.second == a)) {
-            touch.isCurrent = true;
-            return touch;
-        }
-    }
-    return touches.emplace_back(Touch{a, b, isTrigger});
+    const auto [entry, isNew] = touchIndex.try_emplace(KeyOf(first, second, isTrigger), touches.size());
+    if (isNew) touches.push_back({first, second, isTrigger});
+    Touch& touch = touches[entry->second];
+    touch.isCurrent = true;
+    return touch;
 }
 
 void PhysicsWorld::Report() {

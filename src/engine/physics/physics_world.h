@@ -3,6 +3,8 @@
 #include "engine/physics/placed_shape.h"
 #include "engine/physics/rigidbody.h"
 
+#include <map>
+
 namespace cinnabar {
 
 /// The asset "Physics". Without it, every layer meets every other.
@@ -18,6 +20,8 @@ struct PhysicsSettings {
 struct ColliderPiece {
     Collider* collider;
     PlacedShape shape;
+    /// Whose tree holds the proxy.
+    int layer;
     int proxy = b2_nullNode;
 };
 
@@ -33,7 +37,7 @@ struct Collider::State {
     bool hasMoved = false;
 };
 
-/// Box2D moves the dynamic bodies. Queries and triggers use a tree of our own, because Box2D reports no
+/// Box2D moves the dynamic bodies. Queries and triggers use trees of our own, because Box2D reports no
 /// overlaps between kinematic and static bodies. Private to this module; others go through physics.h.
 class PhysicsWorld : public Service<PhysicsWorld>, b2ContactFilter, b2ContactListener {
 public:
@@ -59,6 +63,9 @@ private:
         bool isCurrent = true;
     };
 
+    using TouchKey = std::tuple<const Collider*, const Collider*, bool>;
+    static TouchKey KeyOf(const Collider& a, const Collider& b, bool isTrigger);
+
     void Refresh();
     void RefreshPieces(Collider& collider);
     void RefreshFixtures(Collider& collider);
@@ -81,10 +88,13 @@ private:
     b2World solver{b2Vec2(0, 0)};
     /// Carries the solid colliders that have no rigid body.
     b2Body* scenery;
-    b2DynamicTree tree;
+    /// One for each layer, so that a query never visits what it would filter out.
+    std::array<b2DynamicTree, LAYER_COUNT> trees;
     std::vector<Rigidbody*> bodies;
     std::vector<Ref<Collider>> stale, moved;
     std::vector<Touch> touches;
+    /// Where each pair is in `touches`, while the touches of a step are being found.
+    std::map<TouchKey, std::size_t> touchIndex;
 };
 
 }  // namespace cinnabar

@@ -16,7 +16,9 @@ World* current = nullptr;
 
 }  // namespace
 
-HostSettings& Host() { return World::Current().settings; }
+HostSettings& Host() {
+    return World::Current().settings;
+}
 
 World::World(const Registry& types, const Library& content, HostSettings hostSettings)
     : types(types), content(content), settings(std::move(hostSettings)), stage(new GameObject) {
@@ -35,7 +37,9 @@ World::World(const Registry& types, const Library& content, HostSettings hostSet
     }
 }
 
-World::~World() { ShutDown(); }
+World::~World() {
+    ShutDown();
+}
 
 World& World::Current() {
     if (!current) throw std::logic_error("there is no world");
@@ -52,7 +56,8 @@ void World::Step() {
         for (const Phase phase : {Phase::Fixed, Phase::Physics, Phase::Contacts}) RunSystems(phase);
     }
     RunUpdates(updates);
-    for (const Phase phase : {Phase::Routines, Phase::Trees, Phase::Tweens, Phase::Animators}) RunSystems(phase);
+    for (const Phase phase : {Phase::Routines, Phase::Trees, Phase::Tweens, Phase::Animators})
+        RunSystems(phase);
     RunUpdates(lateUpdates);
     RunSystems(Phase::Late);
     DestroyDue();
@@ -61,8 +66,11 @@ void World::Step() {
 }
 
 Component* World::FindComponent(const TypeInfo& type) const {
-    for (const auto& component : stage->GetAllInChildren<Component>()) {
-        if (component->awake && type.isInstance(*component)) return component.Get();
+    // Root by root: what is asked for is mostly a manager, and those come first.
+    for (const auto& root : stage->children) {
+        for (const Ref<Component>& component : root->GetAllInChildren<Component>()) {
+            if (component->awake && type.isInstance(*component)) return component.Get();
+        }
     }
     return nullptr;
 }
@@ -76,7 +84,8 @@ int World::ObjectCount() const {
 void World::Enlist(Component& component) {
     if (!component.started) starting.emplace_back(component);
     for (UpdateList* list : {&fixedUpdates, &updates, &lateUpdates}) {
-        if (component.description->updates & list->bit & ~component.listed) list->components.emplace_back(component);
+        if (component.description->updates & list->bit & ~component.listed)
+            list->components.emplace_back(component);
     }
     component.listed = component.description->updates;
 }
