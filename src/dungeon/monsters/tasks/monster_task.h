@@ -16,7 +16,6 @@ protected:
     MonsterCtrl& Monster() const;
     CharacterActions& Actions() const { return Monster().characterActions; }
 
-private:
     Shared<Ref<MonsterCtrl>> monsterCtrl;
 };
 

@@ -52,6 +52,11 @@ public:
     }
 
 protected:
+    void BindMonster() {
+        if (monsterCtrl.Get()) return;
+        Log::Info("No Monster Ctrl Found");
+        monsterCtrl.Set(Owner().Get<MonsterCtrl>());
+    }
     virtual Vec2 Ahead() const { return Monster().Facing(); }
     float Aim(Vec2 from) const { return AngleOf(isLookAtPlayer.Get() ? playerPos.Get() - from : Ahead()); }
     void FireAroundAim(Vec2 from, Ref<GameObject> parent = {}) const {
@@ -76,6 +81,7 @@ public:
     }
     void OnStart() override {
         const Vec2 from = ShootPoint(instantiatePosition);
+        BindMonster();
         if (!IsSingle()) return FireAroundAim(from, parent.Get());
         if (isFixedRotation.Get())
             return Fire({.position = from, .parent = parent.Get(), .scale = Monster().FaceDir()});
@@ -97,6 +103,7 @@ public:
             .Field("offset", &InstantiateAtPlayerPostion::offset);
     }
     void OnStart() override {
+        if (!noMonsterCtrl) BindMonster();
         if (!IsSingle()) return FireAroundAim(PlayerFeet());
         Fire({.position = PlayerFeet() + offset});
     }
