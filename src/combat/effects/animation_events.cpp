@@ -1,4 +1,5 @@
 #include "combat/effects/helpers.h"
+#include "combat/spells/objects/spell_ctrl.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -87,7 +88,9 @@ private:
 class AnimatorCtrl : public Component {
 public:
     static void Describe(Type<AnimatorCtrl>& type) {
-        type.Method("AnimTrigger", &AnimatorCtrl::AnimTrigger)
+        type.Field("spellCtrl", &AnimatorCtrl::spellCtrl)
+            .Method("TickCtrl", &AnimatorCtrl::TickCtrl)
+            .Method("AnimTrigger", &AnimatorCtrl::AnimTrigger)
             .Method("PlayAnim", &AnimatorCtrl::PlayAnim, "state")
             .Method("DestorySelf", &AnimatorCtrl::DestorySelf)
             .Method("DestoryGameObject", &AnimatorCtrl::DestoryGameObject);
@@ -97,6 +100,10 @@ public:
     void PlayAnim(const std::string& name) { Require<Animator>()->Play(name); }
     void DestorySelf() { DestroyParentOrSelf(Owner()); }
     void DestoryGameObject() { Destroy(Owner()); }
+    void TickCtrl(int isTick) { spellCtrl->TickCtrl(isTick > 0); }
+
+private:
+    Ref<SpellCtrl> spellCtrl;
 };
 
 /// Switches on `numb` children, picked with repeats, every `duration` seconds.

@@ -14,7 +14,8 @@ namespace {
 
 using namespace Utilities;
 
-constexpr LayerMask SIGHT = LayerMask::Of(LAYER_MAP_OBJECTS, LAYER_MONSTERS, LAYER_MINI_MAP, LAYER_MONSTERS_IN_THE_AIR);
+constexpr LayerMask SIGHT =
+    LayerMask::Of(LAYER_MAP_OBJECTS, LAYER_MONSTERS, LAYER_MINI_MAP, LAYER_MONSTERS_IN_THE_AIR);
 constexpr float FARTHEST_TARGET = 10000;
 
 }  // namespace
@@ -38,7 +39,7 @@ void PlayerCtrl::FixedUpdate() {
     Ref<GameObject> closest, chosen;
     float best = FARTHEST_TARGET;
     for (const auto& monster : DungeonManager::Instance()->Monsters) {
-        if (!monster || Distance(Position(), monster->Position()) > best) continue;
+        if (!monster || !monster->IsActive() || Distance(Position(), monster->Position()) > best) continue;
         closest = monster;
         best = Distance(Position(), monster->Position());
         const auto hit = Physics::Raycast(Position(), monster->Position() - Position(), best + 1, SIGHT);
@@ -48,18 +49,29 @@ void PlayerCtrl::FixedUpdate() {
     PlayerManager::Instance()->LockedTarget = chosen;
 }
 
-void PlayerCtrl::ChangeMoveSpeed(float speed) { normalMovementState->planarMovementParameters.baseSpeedLimit = speed; }
+void PlayerCtrl::ChangeMoveSpeed(float speed) {
+    normalMovementState->planarMovementParameters.baseSpeedLimit = speed;
+}
 
-void PlayerCtrl::ChangeAvailableDashes(int count) { dashState->UpdateAvailableDashes(count); }
+void PlayerCtrl::ChangeAvailableDashes(int count) {
+    dashState->UpdateAvailableDashes(count);
+}
 
-void PlayerCtrl::ResetDushCount() { dashState->ReflashDash(); }
+void PlayerCtrl::ResetDushCount() {
+    dashState->ReflashDash();
+}
 
-void PlayerCtrl::ChangeDashInitialVelocity(float increase) { dashState->initialVelocity += increase; }
+void PlayerCtrl::ChangeDashInitialVelocity(float increase) {
+    dashState->initialVelocity += increase;
+}
 
-void PlayerCtrl::ChangeDashDuration(float increase) { dashState->duration += increase; }
+void PlayerCtrl::ChangeDashDuration(float increase) {
+    dashState->duration += increase;
+}
 
 void PlayerCtrl::InputCtrl(bool canInput) {
-    canInput ? InputManager::Instance()->RecoverPlayerInput() : InputManager::Instance()->SuspendPlayerInput();
+    canInput ? InputManager::Instance()->RecoverPlayerInput()
+             : InputManager::Instance()->SuspendPlayerInput();
 }
 
 }  // namespace cinnabar

@@ -2,6 +2,7 @@
 
 #include "core/framework/sound_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
@@ -12,7 +13,8 @@ void PlayerBuffEffectCtrl::Describe(Type<PlayerBuffEffectCtrl>& type) {
     type.Field("buff", &PlayerBuffEffectCtrl::buff).Field("deBuff", &PlayerBuffEffectCtrl::deBuff);
 }
 
-void PlayerBuffEffectCtrl::ShowEffectAndStartCountDown(std::string_view field, float changeValue, float duration) {
+void PlayerBuffEffectCtrl::ShowEffectAndStartCountDown(std::string_view field, float changeValue,
+                                                       float duration) {
     constexpr Color CYAN{0, 1, 1, 1}, RED{1, 0, 0, 1};
     const auto mark = Instantiate(changeValue > 0 ? buff : deBuff, {.parent = Owner()});
     if (field == "MoveSpeed") mark->Require<SpriteRenderer>()->color = CYAN;
@@ -31,14 +33,22 @@ void PlayerShieldCtrl::Start() {
     if (!animator) animator = Require<Animator>();
 }
 
+void PlayerShieldCtrl::OnTriggerEnter(Collider& other) {
+    if (other.HasTag("MonsterProjectile")) Break();
+}
+
 void PlayerShieldCtrl::Break() {
     if (std::exchange(isBroken, true)) return;
     animator->Play("Off");
     Destroy(Owner(), animator->StateLength());
 }
 
-void PlayerAudio::Describe(Type<PlayerAudio>& type) { type.Method("PlayAudio", &PlayerAudio::PlayAudio, "sound"); }
+void PlayerAudio::Describe(Type<PlayerAudio>& type) {
+    type.Method("PlayAudio", &PlayerAudio::PlayAudio, "sound");
+}
 
-void PlayerAudio::PlayAudio(const std::string& audioName) { PlaySound(audioName); }
+void PlayerAudio::PlayAudio(const std::string& audioName) {
+    PlaySound(audioName);
+}
 
 }  // namespace cinnabar

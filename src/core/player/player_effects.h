@@ -24,6 +24,8 @@ public:
     static void Describe(Type<PlayerShieldCtrl>& type);
     void Start() override;
     void OnCollisionEnter(const Collision&) override { Break(); }
+    /// Shots are triggers, and never collide.
+    void OnTriggerEnter(Collider& other) override;
     void Break();
 
 private:

@@ -68,7 +68,7 @@ void MonsterCtrl::Awake() {
 }
 
 void MonsterCtrl::OnEnable() {
-    events::BossDead.Listen(this, &MonsterCtrl::ForceDead);
+    if (!isSwallowed) events::BossDead.Listen(this, &MonsterCtrl::ForceDead);
 }
 
 void MonsterCtrl::Start() {
@@ -89,6 +89,7 @@ void MonsterCtrl::Start() {
 
 void MonsterCtrl::OnDisable() {
     StopAllRoutines();
+    if (isSwallowed) return;
     if (std::exchange(isRegistered, false)) events::RemoveThisMonster.EmitFrom(Owner());
     events::BossDead.StopListening(this);
     monsterActor->landed.RemoveAll(this);
@@ -129,6 +130,14 @@ void MonsterCtrl::KillSelf() {
     healthSystem->GetHit(healthSystem->CurrentHP());
     Die();
     ShowHit();
+}
+
+void MonsterCtrl::SetSwallowed(bool swallowed) {
+    // The flag holds through both switches, and the window after a hit ends with its routine.
+    isSwallowed = true;
+    Owner().SetActive(!swallowed);
+    isSwallowed = swallowed;
+    isInvincible = false;
 }
 
 void MonsterCtrl::ForceDead() {

@@ -37,6 +37,8 @@ public:
     void GetHit() { SetFlag("getHit", true); }
     /// Dies as if by a hit, with its drops.
     void KillSelf();
+    /// Switches the monster off and on again without its leaving: it still counts for its room.
+    void SetSwallowed(bool swallowed);
 
     void FoundPlayer() { SetFlag("startChasing", true); }
     void LostPlayer() { SetFlag("startChasing", false); }
@@ -116,6 +118,7 @@ private:
     /// The monster staggers when the damage since its last stagger exceeds the maximum.
     float maxHitValue = 0, currentHitValue = 0;
     bool isRegistered = false;
+    bool isSwallowed = false;
 };
 
 /// On a monster's shield: a hit on it makes the bearer stagger.

@@ -155,6 +155,7 @@ void Window::FollowWishes() {
         SDL_FreeCursor(std::exchange(cursor, MakeCursor(*cursorSprite)));
         SDL_SetCursor(cursor);
     }
+    SDL_ShowCursor(wishes.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
     // Outside text fields, an input method would swallow the keys that move the player.
     if (const bool typing = !!Input::Get().Typist(); typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
         typing ? SDL_StartTextInput() : SDL_StopTextInput();

@@ -15,6 +15,7 @@ public:
     /// What the window should do; it looks at these every frame.
     bool fullScreen = false;
     Asset<Sprite> cursor;
+    bool cursorVisible = true;
 
 private:
     friend class Camera;

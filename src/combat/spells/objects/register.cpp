@@ -1,4 +1,5 @@
 #include "app/modules.h"
+#include "combat/spells/objects/families.h"
 #include "combat/spells/objects/spell_ctrl.h"
 #include "engine/scene/registry.h"
 
@@ -6,6 +7,15 @@ namespace cinnabar {
 
 void RegisterSpellObjects(Registry& registry) {
     registry.Add<SpellCtrl>("SpellCtrl");
+    RegisterSpellAppearances(registry);
+    RegisterSpellTicks(registry);
+    RegisterSpellMovers(registry);
+    RegisterSpellEmitters(registry);
+    RegisterSpellCues(registry);
+    RegisterSpellAuras(registry);
+    RegisterSpellEchoes(registry);
+    RegisterWhirlpool(registry);
+    RegisterSummons(registry);
 }
 
 }  // namespace cinnabar
