@@ -30,6 +30,7 @@ const Registry& GameTypes() {
         RegisterInterface(registry);
         RegisterRecognizer(registry);
         RegisterWeapons(registry);
+        RegisterSpells(registry);
         RegisterSpellObjects(registry);
         RegisterDamage(registry);
         RegisterEffects(registry);

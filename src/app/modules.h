@@ -10,6 +10,7 @@ void RegisterData(Registry& registry);
 void RegisterPlayer(Registry& registry);
 void RegisterInterface(Registry& registry);
 void RegisterWeapons(Registry& registry);
+void RegisterSpells(Registry& registry);
 void RegisterSpellObjects(Registry& registry);
 void RegisterDamage(Registry& registry);
 void RegisterEffects(Registry& registry);

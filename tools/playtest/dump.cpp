@@ -1,5 +1,9 @@
 #include "playtest/dump.h"
 
+#include "combat/spells/spell_handler.h"
+#include "combat/spells/spell_recognize.h"
+#include "combat/spells/spell_user.h"
+#include "core/data/rows.h"
 #include "core/framework/game_handler.h"
 #include "core/player/player_ctrl.h"
 #include "core/player/player_dash_state.h"
@@ -38,6 +42,17 @@ Json DumpStats(const PlayerManager& player) {
     return stats;
 }
 
+Json DumpSlots() {
+    Json slots;
+    for (const std::string_view type : TRIGGER_TYPES) {
+        const auto slot = SpellHandler::Instance()->SlotFor(type);
+        slots[std::string(type)] =
+            slot->IsNull() ? Json()
+                           : Json{{"id", slot->CurrentSpell()->ID}, {"strength", slot->StrengthTime()}};
+    }
+    return slots;
+}
+
 Json DumpMonsters() {
     Json monsters = Json::array();
     for (const auto& monster : Stage().GetAllInChildren<MonsterCtrl>()) {
@@ -58,6 +73,8 @@ std::string Dump() {
         dump["player"] = DumpPlayer(*player);
         dump["stats"] = DumpStats(*player);
     }
+    dump["slots"] = DumpSlots();
+    dump["recognised"] = SpellRecognize::Instance()->ShownText();
     dump["monsters"] = DumpMonsters();
     dump["save"] = Json::parse(GameHandler::Instance()->saveData.ToJson());
     return dump.dump();

@@ -1,6 +1,8 @@
 #include "combat/damage/player_attack_effect.h"
 
 #include "combat/damage/projectile_ctrl.h"
+#include "combat/spells/spell_handler.h"
+#include "combat/spells/spell_user.h"
 #include "combat/weapons/weapon_manager.h"
 #include "core/framework/events.h"
 #include "core/framework/extensions.h"
@@ -137,6 +139,8 @@ float PlayerAttackEffectCtrlBase::SpellAtk() {
     currentSpell = id.empty() ? nullptr : FindRow<Spells>(std::stoi(id));
     if (!currentSpell) throw ContentError("a talisman's attack must be named after the talisman's ID");
     const PlayerManager& player = *PlayerManager::Instance();
+    const auto slot = SpellHandler::Instance()->SlotFor(currentSpell->triggerType);
+    if (slot && currentSpell->triggerType != "Skill") damageLayer = slot->StrengthTime();
     const SpiritAbilities element = ElementOf(currentSpell->property);
     const float ability = element == SpiritAbilities::Mysterious ? 0 : player.abilitySystem[element];
     return player.AttackPower + player.AdditionalSpellAttackPower + currentSpell->atk * damageLayer +

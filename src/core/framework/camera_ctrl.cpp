@@ -31,7 +31,9 @@ void CameraCtrl::CameraTargetRefresh() {
     StartRoutine(FollowPlayer());
 }
 
-void CameraCtrl::CameraOn() { Require<Camera>()->SetEnabled(true); }
+void CameraCtrl::CameraOn() {
+    Require<Camera>()->SetEnabled(true);
+}
 
 void CameraCtrl::RemoveCameraTarget() {
     const auto rig = Require<CameraRig>();
@@ -51,17 +53,24 @@ Routine CameraCtrl::FollowPlayer() {
     rig->CenterOnTargets();
 }
 
-void LineRendererCameraCtrl::Describe(Type<LineRendererCameraCtrl>& type) { type.Field("cam", &LineRendererCameraCtrl::cam); }
+void LineRendererCameraCtrl::Describe(Type<LineRendererCameraCtrl>& type) {
+    type.Field("cam", &LineRendererCameraCtrl::cam).Field("result", &LineRendererCameraCtrl::result);
+}
 
-void LineRendererCameraCtrl::Update() {
+void LineRendererCameraCtrl::OnEnable() {
+    result->SetEnabled(true);
     // A window, unlike a phone, may change its size.
     const Vec2 screen = Host().screenSize;
     if (cam->target && cam->target->Size() == screen) return;
     cam->target = Texture::Target(screen);
-    FindByName("LineRendererResult")->Require<RawImage>()->texture = cam->target;
+    result->texture = cam->target;
     const Vec2 middle = screen / (2 * PIXELS_PER_STROKE_UNIT);
     Owner().SetPosition(middle);
     cam->size = middle.y;
+}
+
+void LineRendererCameraCtrl::OnDisable() {
+    result->SetEnabled(false);
 }
 
 }  // namespace cinnabar

@@ -1,5 +1,6 @@
 #include "core/framework/commands.h"
 
+#include "combat/spells/spell_handler.h"
 #include "combat/weapons/weapon_manager.h"
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
@@ -37,6 +38,8 @@ Commands::Commands() {
     console.Add("SaveSkin", "", SaveSkin);
     console.Add("ChangeWeaponTo", "<ID> <true|false: drop the old one>", ChangeWeaponTo);
     console.Add("DropWeapon", "", DropWeapon);
+    console.Add("AddSpell", "<ID>", AddSpell);
+    console.Add("EquipSpell", "<ID>", EquipSpell);
 }
 
 void Commands::ChangeAbility(int mulity) {
@@ -88,6 +91,16 @@ void Commands::ChangeWeaponTo(int target, bool createPrefab) {
 void Commands::DropWeapon() {
     WeaponManager::Instance()->InstantiateRandomSpellWithQuality(ThePlayer().PlayerPosition(), nullptr,
                                                                  "blue");
+}
+
+void Commands::AddSpell(int id) {
+    ThePlayer();
+    events::PlayerAddOneToOwnedSpells.Emit(RequireRow<Spells>(id).ID, nullptr);
+}
+
+void Commands::EquipSpell(int id) {
+    ThePlayer();
+    SpellHandler::Instance()->EquipSpell(RequireRow<Spells>(id));
 }
 
 }  // namespace cinnabar

@@ -1,5 +1,6 @@
 #include "core/player/player_manager.h"
 
+#include "combat/spells/spell_handler.h"
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
 #include "core/player/player_animation_ctrl.h"
@@ -19,7 +20,8 @@ namespace {
 const Vec2 PARKING_PLACE{-1000, -1000};
 
 /// What the characters at home and in the dungeon offer once in every run.
-constexpr std::array RUN_FLAGS{"1是否可以播广告", "2是否可以播广告", "3是否可以播广告", "师叔是否给属性", "符灵塔是否给属性"};
+constexpr std::array RUN_FLAGS{"1是否可以播广告", "2是否可以播广告", "3是否可以播广告", "师叔是否给属性",
+                               "符灵塔是否给属性"};
 
 }  // namespace
 
@@ -38,6 +40,7 @@ void PlayerManager::CreatePlayer() {
         Destroy(playerActor->Owner());
     }
     skinLoaded = false;
+    SpellHandler::Instance()->Initialization();
 
     const auto player = Instantiate(playerBase, {position});
     player->SurviveSceneLoads();
@@ -50,8 +53,9 @@ void PlayerManager::CreatePlayer() {
     InitializeStats();
 
     GameHandler::Instance()->playerOn = true;
-    for (const auto& event : {events::ReloadPlayerSpriteRenderer, events::RefreshUI, events::CameraTargetRefresh,
-                              events::UpdateUIPlayerInfo, events::InitializePlayerOwnedSpells}) {
+    for (const auto& event :
+         {events::ReloadPlayerSpriteRenderer, events::RefreshUI, events::CameraTargetRefresh,
+          events::UpdateUIPlayerInfo, events::InitializePlayerOwnedSpells}) {
         event.Emit();
     }
     if (Time::Scale() == 0) Time::SetScale(1);
@@ -66,9 +70,13 @@ void PlayerManager::ResetPlayer() {
     StopAllRoutines();
 }
 
-Vec2 PlayerManager::PlayerPosition() const { return playerActor->Position() + Vec2(0, playerActor->BodySize().y / 2); }
+Vec2 PlayerManager::PlayerPosition() const {
+    return playerActor->Position() + Vec2(0, playerActor->BodySize().y / 2);
+}
 
-Vec2 PlayerManager::FacingDirection() const { return {playerCtrl->PlayerAnim->Owner().LocalScale().x, 0}; }
+Vec2 PlayerManager::FacingDirection() const {
+    return {playerCtrl->PlayerAnim->Owner().LocalScale().x, 0};
+}
 
 void PlayerManager::SetClosestTarget(Ref<GameObject> target) {
     if (target == closestTarget && currentAimPointer) return;
@@ -77,7 +85,8 @@ void PlayerManager::SetClosestTarget(Ref<GameObject> target) {
     closestTarget = target;
     const auto collider = target->Get<Collider>();
     const Vec2 middle = target->Position() + (collider ? collider->offset : Vec2{});
-    currentAimPointer = Instantiate(DungeonManager::Instance()->aimPointer, {.position = middle, .parent = target});
+    currentAimPointer =
+        Instantiate(DungeonManager::Instance()->aimPointer, {.position = middle, .parent = target});
 }
 
 void PlayerManager::StartUp() {

@@ -45,6 +45,11 @@ void WalkingState::UpdateBehaviour(float dt) {
     HandleRotation();
 }
 
+void WalkingState::GrantNotGroundedJumps(int count) {
+    verticalMovementParameters.availableNotGroundedJumps += count;
+    notGroundedJumpsLeft += count;
+}
+
 void WalkingState::ReduceAirControl(float duration) {
     reducedAirControlStart = Time::Now();
     reductionDuration = duration;
@@ -54,7 +59,8 @@ void WalkingState::HandleSize() {
     Follow(wantToCrouch, Actions().crouch, crouchParameters.inputMode);
     const bool mayCrouch = actor->IsGrounded() ? !wantToRun : crouchParameters.notGroundedCrouch;
     if (!crouchParameters.enableCrouch || !mayCrouch) wantToCrouch = false;
-    if (actor->SetBodySize(actor->DefaultBodySize() * Vec2(1, wantToCrouch ? crouchParameters.heightRatio : 1))) {
+    if (actor->SetBodySize(actor->DefaultBodySize() *
+                           Vec2(1, wantToCrouch ? crouchParameters.heightRatio : 1))) {
         isCrouched = wantToCrouch;
     }
 }
@@ -70,11 +76,13 @@ void WalkingState::ProcessGravity(float dt) {
     VerticalMovementParameters& vertical = verticalMovementParameters;
     if (!vertical.useGravity) return;
     if (vertical.autoCalculate) {
-        vertical.gravity = 2 * vertical.jumpApexHeight / (vertical.jumpApexDuration * vertical.jumpApexDuration);
+        vertical.gravity =
+            2 * vertical.jumpApexHeight / (vertical.jumpApexDuration * vertical.jumpApexDuration);
         vertical.jumpSpeed = vertical.gravity * vertical.jumpApexDuration;
     }
     if (actor->IsStable()) return;
-    const float share = actor->velocity.y >= 0 ? Material().gravityAscendingMultiplier : Material().gravityDescendingMultiplier;
+    const float share = actor->velocity.y >= 0 ? Material().gravityAscendingMultiplier
+                                               : Material().gravityDescendingMultiplier;
     actor->velocity.y -= share * vertical.gravity * dt;
 }
 
@@ -82,12 +90,14 @@ WalkingState::JumpKind WalkingState::CanJump() const {
     const VerticalMovementParameters& vertical = verticalMovementParameters;
     if (!vertical.canJump || wantToCrouch) return JumpKind::None;
     if (actor->IsGrounded()) {
-        const bool isAsked = Actions().jump.StartedElapsedTime() <= vertical.preGroundedJumpTime + TIME_TOLERANCE;
+        const bool isAsked =
+            Actions().jump.StartedElapsedTime() <= vertical.preGroundedJumpTime + TIME_TOLERANCE;
         const bool isAllowed = actor->IsStable() ? groundedJumpAvailable : vertical.canJumpOnUnstableGround;
         return isAsked && isAllowed ? JumpKind::Grounded : JumpKind::None;
     }
     if (!Actions().jump.Started()) return JumpKind::None;
-    if (groundedJumpAvailable && actor->NotGroundedTime() <= vertical.postGroundedJumpTime + TIME_TOLERANCE) return JumpKind::Grounded;
+    if (groundedJumpAvailable && actor->NotGroundedTime() <= vertical.postGroundedJumpTime + TIME_TOLERANCE)
+        return JumpKind::Grounded;
     return notGroundedJumpsLeft != 0 ? JumpKind::NotGrounded : JumpKind::None;
 }
 
@@ -101,7 +111,8 @@ void WalkingState::ProcessRegularJump() {
     if (kind == JumpKind::NotGrounded) --notGroundedJumpsLeft;
     if (kind == JumpKind::Grounded) groundedJumpAvailable = false;
 
-    actor->IsGrounded() ? OnGroundedJumpPerformed.Emit(true) : OnNotGroundedJumpPerformed.Emit(notGroundedJumpsLeft);
+    actor->IsGrounded() ? OnGroundedJumpPerformed.Emit(true)
+                        : OnNotGroundedJumpPerformed.Emit(notGroundedJumpsLeft);
     OnJumpPerformed.Emit();
     actor->ForceNotGrounded(STEPS_OFF_THE_GROUND);
     actor->velocity.y = verticalMovementParameters.jumpSpeed;
@@ -122,12 +133,14 @@ void WalkingState::ProcessJumpCancel() {
 
 void WalkingState::ProcessJumpDown(float dt) {
     const VerticalMovementParameters& vertical = verticalMovementParameters;
-    if (!vertical.canJumpDown || !actor->IsStable() || !actor->Ground()->oneWay || !ProcessJumpDownAction()) return;
+    if (!vertical.canJumpDown || !actor->IsStable() || !actor->Ground()->oneWay || !ProcessJumpDownAction())
+        return;
     if (vertical.filterByTag && !actor->Ground()->HasTag(vertical.jumpDownTag)) return;
 
     const float groundDrop = actor->GroundVelocity().y > 0 ? 0 : Length(actor->GroundVelocity()) * dt;
     actor->ForceNotGrounded(STEPS_OFF_THE_GROUND);
-    actor->Owner().SetPosition(actor->Position() - Vec2(0, groundDrop + vertical.jumpDownDistance + JUMP_DOWN_CLEARANCE));
+    actor->Owner().SetPosition(actor->Position() -
+                               Vec2(0, groundDrop + vertical.jumpDownDistance + JUMP_DOWN_CLEARANCE));
     actor->velocity.y -= vertical.jumpDownVerticalVelocity;
 }
 
@@ -138,7 +151,9 @@ void WalkingState::ProcessPlanarMovement(float dt) {
     }
     UpdateSpeedLimit();
     const float input = Actions().movement.x;
-    const bool accelerate = actor->IsStable() ? input != 0 : std::abs(input * currentPlanarSpeedLimit) >= std::abs(actor->velocity.x);
+    const bool accelerate = actor->IsStable()
+                                ? input != 0
+                                : std::abs(input * currentPlanarSpeedLimit) >= std::abs(actor->velocity.x);
     Steer(actor->velocity.x, input, accelerate, dt);
 }
 
@@ -153,7 +168,8 @@ void WalkingState::UpdateSpeedLimit() {
         case GroundState::UnstableGrounded: currentPlanarSpeedLimit = planar.baseSpeedLimit; break;
         case GroundState::NotGrounded:
             // The speed at take-off is kept for the flight.
-            if (actor->WasGrounded()) currentPlanarSpeedLimit = std::fmax(std::abs(actor->velocity.x), planar.baseSpeedLimit);
+            if (actor->WasGrounded())
+                currentPlanarSpeedLimit = std::fmax(std::abs(actor->velocity.x), planar.baseSpeedLimit);
             break;
     }
 }
@@ -170,11 +186,13 @@ WalkingState::Motion WalkingState::CurrentMotion() const {
     if (actor->IsStable()) motion = {planar.stableGroundedAcceleration, planar.stableGroundedDeceleration};
     if (!actor->IsGrounded()) {
         const bool isReduced = reducedAirControlStart && reductionDuration > 0;
-        const float control = isReduced ? Clamp01((Time::Now() - *reducedAirControlStart) / reductionDuration) : 1;
+        const float control =
+            isReduced ? Clamp01((Time::Now() - *reducedAirControlStart) / reductionDuration) : 1;
         motion = {planar.notGroundedAcceleration * control, planar.notGroundedDeceleration * control};
     }
     const MovementMaterial material = Material();
-    return {motion.acceleration * material.accelerationMultiplier, motion.deceleration * material.decelerationMultiplier};
+    return {motion.acceleration * material.accelerationMultiplier,
+            motion.deceleration * material.decelerationMultiplier};
 }
 
 void WalkingState::HandleRotation() {

@@ -16,6 +16,8 @@ public:
     std::string_view GetInfo() const override { return "Walks, runs, crouches, falls and jumps."; }
 
     bool IsCrouched() const { return isCrouched; }
+    /// That many more jumps for each stay in the air, the present one too.
+    void GrantNotGroundedJumps(int count);
     /// No more jumps in the air until the next landing.
     void EliminateNotGroundedJumps() { notGroundedJumpsLeft = 0; }
     /// Steering in the air comes back from nothing over that many seconds.
@@ -58,7 +60,9 @@ private:
     void ProcessPlanarMovement(float dt);
     void HandleRotation();
     Motion CurrentMotion() const;
-    MovementMaterial Material() const { return materialController ? materialController->Current() : MovementMaterial{}; }
+    MovementMaterial Material() const {
+        return materialController ? materialController->Current() : MovementMaterial{};
+    }
 
     Ref<MaterialController> materialController;
     int notGroundedJumpsLeft = 0;

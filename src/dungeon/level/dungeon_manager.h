@@ -77,4 +77,13 @@ const Row* FindRow(const Key& id) {
     return DungeonManager::Instance()->database.Get<Row>(id);
 }
 
+/// The same, but throws when there is none.
+template <class Row>
+const Row& RequireRow(int id) {
+    const Row* row = FindRow<Row>(id);
+    if (!row)
+        throw ContentError("the table " + std::string(Row::TABLE) + " has no row " + std::to_string(id));
+    return *row;
+}
+
 }  // namespace cinnabar

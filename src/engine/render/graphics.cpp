@@ -55,10 +55,12 @@ void RegisterRender(Registry& registry) {
         .Add<SpriteRenderer>("SpriteRenderer")
         .Add<TextRenderer>("TextRenderer")
         .Add<LineRenderer>("LineRenderer")
+        .Add<BrushLine>("BrushLine")
         .Add<TrailRenderer>("TrailRenderer")
         .Add<SpriteTrail>("SpriteTrail")
         .Add<ParticleSystem>("ParticleSystem")
-        .Add<Tiles>("Tiles").Add<TileMap>("TileMap");
+        .Add<Tiles>("Tiles")
+        .Add<TileMap>("TileMap");
 }
 
 }  // namespace cinnabar

@@ -11,6 +11,12 @@ void AddQuad(std::vector<Vertex>& triangles, Vertex a, Vertex b, Vertex c, Verte
     triangles.insert(triangles.end(), {a, b, c, b, d, c});
 }
 
+void AddDisc(std::vector<Vertex>& triangles, Vec2 centre, float radius, Color inner, Color outer) {
+    constexpr int SIDES = 12;
+    const auto rim = [&](int i) { return Vertex{centre + DirectionOf(i * 360.f / SIDES) * radius, outer}; };
+    for (int i = 0; i < SIDES; ++i) triangles.insert(triangles.end(), {{centre, inner}, rim(i), rim(i + 1)});
+}
+
 }  // namespace
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {
@@ -55,6 +61,32 @@ void LineRenderer::Draw(const View& view) const {
     }
     if (glowWidth > 0) view.painter.DrawTriangles(glow, nullptr, additive);
     view.painter.DrawTriangles(core, nullptr, additive);
+}
+
+void BrushLine::Describe(Type<BrushLine>& type) {
+    type.Base<LineRenderer>();
+}
+
+void BrushLine::Draw(const View& view) const {
+    constexpr float DABS_PER_RADIUS = 4;
+    const float half = width / 2 * view.worldToPicture.scale.y;
+    const float reach = half + glowWidth * view.worldToPicture.scale.y;
+    std::vector<Vertex> core, glow;
+    // The glow is dabbed on at even distances, so that it is as bright for a quick hand as for a slow one.
+    float nextDab = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 from = view.worldToPicture.ToWorld(points[i > 0 ? i - 1 : 0]),
+                   to = view.worldToPicture.ToWorld(points[i]);
+        const Vec2 along = Normalized(to - from), side = Vec2(-along.y, along.x) * half;
+        AddQuad(core, {from + side, color}, {from - side, color}, {to + side, color}, {to - side, color});
+        AddDisc(core, to, half, color, color);
+        for (; glowWidth > 0 && nextDab <= Distance(from, to); nextDab += reach / DABS_PER_RADIUS) {
+            AddDisc(glow, from + along * nextDab, reach, glowColor, glowColor.WithAlpha(0));
+        }
+        nextDab -= Distance(from, to);
+    }
+    if (!glow.empty()) view.painter.DrawTriangles(glow, nullptr, additive);
+    if (!core.empty()) view.painter.DrawTriangles(core, nullptr, additive);
 }
 
 void TrailRenderer::Describe(Type<TrailRenderer>& type) {

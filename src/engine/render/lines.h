@@ -19,6 +19,13 @@ public:
     Color glowColor;
 };
 
+/// A line of one width and colour with round ends and corners, which stays whole however it doubles back.
+class BrushLine : public LineRenderer {
+public:
+    static void Describe(Type<BrushLine>& type);
+    void Draw(const View& view) const override;
+};
+
 /// A line through where its object has been for the last `time` seconds; the first point is the newest.
 class TrailRenderer : public LineRenderer {
 public:

@@ -21,7 +21,7 @@ void Image::Draw(Painter& painter, const Rect& box, Color tint) const {
     const Vec2 fit = box.Size() / sprite->area.Size();
     const Rect fitted =
         preserveAspect ? Rect::Around(box.Centre(), sprite->area.Size() * std::fmin(fit.x, fit.y)) : box;
-    painter.DrawSliced(*sprite, fitted, borderScale, pose, {tint});
+    painter.DrawSliced(*sprite, fitted, borderScale, pose, {.color = tint, .silhouette = silhouette});
 }
 
 void RawImage::Describe(Type<RawImage>& type) {

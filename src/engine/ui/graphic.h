@@ -26,6 +26,8 @@ public:
     /// Canvas units for each pixel of the border.
     float borderScale = 4;
     bool preserveAspect = false;
+    /// Draws the sprite as a shape of the one `color`.
+    bool silhouette = false;
 };
 
 /// A whole texture, such as a camera's picture.
