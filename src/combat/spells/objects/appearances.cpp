@@ -64,10 +64,9 @@ public:
 
     void AppearSpell() override {
         Vec2 point = PlayerPosition();
-        const auto hit = Physics::BoxCast(point, SWEEP_SIZE, FaceDirection(), SWEEP_LENGTH, targetLaies);
-        if (hit && IsSpellTarget(*hit->collider)) {
-            Owner().SetParent(hit->collider->Owner());
-            point = hit->collider->Position();
+        if (const auto target = Sweep(point); target && IsSpellTarget(*target)) {
+            Owner().SetParent(target->Owner());
+            point = target->Position();
         }
         PlaceFacing(Owner(), point, offset, originSize);
     }
@@ -75,6 +74,13 @@ public:
 private:
     static constexpr Vec2 SWEEP_SIZE{10, 2};
     static constexpr float SWEEP_LENGTH = 80;
+
+    Ref<Collider> Sweep(Vec2 from) const {
+        // All that the box covers where it starts are equally near; of those, one in front is meant.
+        auto hit = Physics::BoxCast(from, {0.1f, SWEEP_SIZE.y}, FaceDirection(), SWEEP_SIZE.x / 2, targetLaies);
+        if (!hit) hit = Physics::BoxCast(from, SWEEP_SIZE, FaceDirection(), SWEEP_LENGTH, targetLaies);
+        return hit ? hit->collider : nullptr;
+    }
 
     LayerMask targetLaies;
     Vec2 offset{}, originSize{1, 1};
