@@ -17,7 +17,7 @@ protected:
     static std::vector<int> AtTheFeet() {
         std::vector<int> ids;
         for (const auto& hint : Stage().GetAllInChildren<InteractionHint>()) {
-            if (std::abs(hint->Position().x - Body().Position().x) < 1) ids.push_back(hint->id);
+            if (Distance(hint->Position(), Body().Position()) < 2) ids.push_back(hint->id);
         }
         return ids;
     }
