@@ -5,6 +5,8 @@
 #include "dungeon/monsters/monster_spawner.h"
 #include "dungeon/monsters/tasks/monster_task.h"
 #include "engine/scene/registry.h"
+#include "dungeon/monsters/debuffs/debuff_carriers.h"
+#include "dungeon/monsters/debuffs/debuff_manager.h"
 
 namespace cinnabar {
 
@@ -16,7 +18,8 @@ void RegisterMonsters(Registry& registry) {
         .Add<UniversalMonsterSpawner>("UniversalMonsterSpawner")
         .Add<MonsterDetectionArea>("MonsterDetectionArea")
         .Add<MonsterEventListener>("MonsterEventListener")
-        .Add<MonsterAnimationEvent>("MonsterAnimationEvent");
+        .Add<MonsterAnimationEvent>("MonsterAnimationEvent")
+.Add<MonsterDeBuffCtrl>("MonsterDeBuffCtrl").Add<PlayerDebuffCtrl>("PlayerDebuffCtrl").Add<DebuffManager>("DebuffManager");
     RegisterMonsterMovementTasks(registry);
     RegisterMonsterCombatTasks(registry);
     RegisterMonsterShootingTasks(registry);

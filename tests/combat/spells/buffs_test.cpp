@@ -16,7 +16,7 @@ protected:
     void Cast(const std::string& buffs, const std::string& otherColumns = "{}") {
         Spells& row = rows.emplace_back(ReadAs<Spells>(ParseYaml("{releaseType: Instant, expireType: Duration, expireCondition: 1}", "test.yaml").at(0)));
         Read(ParseYaml(otherColumns, "test.yaml").at(0), row, {});
-        row.Buffs.ReadFrom(Value::Scalar(buffs), {});
+        Read(ParseYaml("{" + buffs + "}", "test.yaml").at(0), row.Buffs, {});
         Handler().ProcessSpell(row);
         game.Frames(2);
     }
@@ -29,17 +29,17 @@ TEST_F(Buffs, EachChangesItsValueAndPutsItBack) {
     const auto input = InputManager::Instance();
     const float speed = Hero().MoveSpeed(), hearts = Hero().MaxHP();
     const std::tuple<const char*, std::function<float()>, float> cases[] = {
-        {"ChangeAttackPower=4", [] { return Hero().AttackPower; }, 7},
-        {"ChangeCrit=1.5", [] { return Hero().CritRate; }, 0.5f},
-        {"ChangeMoveSpeed=2", [&] { return player->normalMovementState->planarMovementParameters.baseSpeedLimit; }, speed + 2},
-        {"IncreaseDodgeRate=0.25", [] { return Hero().DodgeRate(); }, 0.25f},
-        {"ChangeMaxHP=2", [] { return Hero().CurrentHP(); }, hearts + 2},
-        {"ImmuneAttack=0", [] { return Hero().invincible; }, true},
-        {"IncreaseNotGroundedJump=1.2", [&] { return player->normalMovementState->verticalMovementParameters.availableNotGroundedJumps; }, 3},
-        {"SetDashInitialVelocity=99", [&] { return player->dashState->initialVelocity; }, 99},
-        {"SetDashDuration=0.5", [&] { return player->dashState->duration; }, 0.5f},
-        {"StopMovement=0", [&] { return input->PlayerMovementInput->Enabled(); }, false},
-        {"StopDash=0", [&] { return input->PlayerDash->Enabled(); }, false},
+        {"ChangeAttackPower: 4", [] { return Hero().AttackPower; }, 7},
+        {"ChangeCrit: 1.5", [] { return Hero().CritRate; }, 0.5f},
+        {"ChangeMoveSpeed: 2", [&] { return player->normalMovementState->planarMovementParameters.baseSpeedLimit; }, speed + 2},
+        {"IncreaseDodgeRate: 0.25", [] { return Hero().DodgeRate(); }, 0.25f},
+        {"ChangeMaxHP: 2", [] { return Hero().CurrentHP(); }, hearts + 2},
+        {"ImmuneAttack: 0", [] { return Hero().invincible; }, true},
+        {"IncreaseNotGroundedJump: 1.2", [&] { return player->normalMovementState->verticalMovementParameters.availableNotGroundedJumps; }, 3},
+        {"SetDashInitialVelocity: 99", [&] { return player->dashState->initialVelocity; }, 99},
+        {"SetDashDuration: 0.5", [&] { return player->dashState->duration; }, 0.5f},
+        {"StopMovement: 0", [&] { return input->PlayerMovementInput->Enabled(); }, false},
+        {"StopDash: 0", [&] { return input->PlayerDash->Enabled(); }, false},
     };
     for (const auto& [buff, read, expected] : cases) {
         const float before = read();
@@ -54,7 +54,7 @@ TEST_F(Buffs, EachChangesItsValueAndPutsItBack) {
 TEST_F(Buffs, CostsAndGiftsStay) {
     Hero().SetCurrentHP(3);
     const float maxSP = Hero().MaxSP();
-    for (int i = 0; i < 2; ++i) Cast("ChangePlayerHP=2.9;NoSuchBuff=1;ChangeSPMax=5");
+    for (int i = 0; i < 2; ++i) Cast("ChangePlayerHP: 2.9, NoSuchBuff: 1, ChangeSPMax: 5");
     game.Wait(1.5f);
     EXPECT_EQ(Hero().CurrentHP(), 1);
     EXPECT_EQ(Hero().MaxSP(), maxSP + 10);
@@ -64,9 +64,9 @@ TEST_F(Buffs, OverlappingAndClampedOnesTakeBackOnlyWhatTheyGave) {
     Hero().SetMaxHP(19);
     Hero().SetDodgeRate(0.4f);
     const float dash = Hero().playerCtrl->dashState->initialVelocity;
-    Cast("ChangeMaxHP=2;IncreaseDodgeRate=0.3;SetDashInitialVelocity=80");
+    Cast("ChangeMaxHP: 2, IncreaseDodgeRate: 0.3, SetDashInitialVelocity: 80");
     game.Wait(0.5f);
-    Cast("ChangeMaxHP=2;IncreaseDodgeRate=0.3;SetDashInitialVelocity=90");
+    Cast("ChangeMaxHP: 2, IncreaseDodgeRate: 0.3, SetDashInitialVelocity: 90");
     game.Wait(1.5f);
     EXPECT_EQ(Hero().MaxHP(), 19);
     EXPECT_FLOAT_EQ(Hero().DodgeRate(), 0.4f);
@@ -74,13 +74,13 @@ TEST_F(Buffs, OverlappingAndClampedOnesTakeBackOnlyWhatTheyGave) {
 }
 
 TEST_F(Buffs, TheRowSaysWhenTheyBeginAndEnd) {
-    Cast("ChangeAttackPower=1", "{releaseType: OnClick}");
-    Cast("ChangeAttackPower=1", "{expireType: Count, expireCountDownOn: Sneeze}");
-    Cast("ChangeAttackPower=1", "{expireType: Never}");
+    Cast("ChangeAttackPower: 1", "{releaseType: OnClick}");
+    Cast("ChangeAttackPower: 1", "{expireType: Count, expireCountDownOn: Sneeze}");
+    Cast("ChangeAttackPower: 1", "{expireType: Never}");
     EXPECT_EQ(Hero().AttackPower, 3);
 
     CostOf("K");
-    Cast("ChangeAttackPower=1", "{releaseAfter: 0.5, expireType: Count, expireCountDownOn: Dash, expireCondition: 2}");
+    Cast("ChangeAttackPower: 1", "{releaseAfter: 0.5, expireType: Count, expireCountDownOn: Dash, expireCondition: 2}");
     EXPECT_EQ(Hero().AttackPower, 3);
     game.Wait(0.5f);
     CostOf("K");
@@ -88,7 +88,7 @@ TEST_F(Buffs, TheRowSaysWhenTheyBeginAndEnd) {
     CostOf("K");
     EXPECT_EQ(Hero().AttackPower, 3);
 
-    Cast("ChangeAttackPower=1", "{expireType: Count, expireCountDownOn: Click}");
+    Cast("ChangeAttackPower: 1", "{expireType: Count, expireCountDownOn: Click}");
     EXPECT_EQ(Hero().AttackPower, 4);
     game.Tap({700, 400});
     EXPECT_EQ(Hero().AttackPower, 3);
@@ -106,8 +106,8 @@ TEST_F(Buffs, TheLotusGivesItsAirJumpToTheJumpThatCastIt) {
 }
 
 TEST_F(Buffs, NoneOutlivesItsRun) {
-    Cast("ChangeAttackPower=50;ChangeMaxHP=3;ChangeMoveSpeed=2;SetDashDuration=1;IncreaseNotGroundedJump=1;StopMovement=1;StopDash=1");
-    Cast("ChangeAttackPower=50", "{releaseAfter: 0.5, expireCondition: 60}");
+    Cast("ChangeAttackPower: 50, ChangeMaxHP: 3, ChangeMoveSpeed: 2, SetDashDuration: 1, IncreaseNotGroundedJump: 1, StopMovement: 1, StopDash: 1");
+    Cast("ChangeAttackPower: 50", "{releaseAfter: 0.5, expireCondition: 60}");
     events::NewGame.Emit();
     EXPECT_TRUE(InputManager::Instance()->PlayerMovementInput->Enabled());
     EXPECT_TRUE(InputManager::Instance()->PlayerDash->Enabled());

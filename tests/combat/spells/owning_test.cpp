@@ -77,7 +77,6 @@ TEST_F(Owning, ThePageDescribesTheClickedTalismanAndForgetsALostOne) {
     game.Tap(page->Require("Cells/Third")->Position());
     EXPECT_EQ(line("Title"), Row(FIRE_CROW).showName);
     EXPECT_EQ(line("SP"), "消耗灵力：" + std::to_string(Row(FIRE_CROW).consumeSP));
-    game.Shot().Save("/tmp/sp_page.png");
     events::NewGame.Emit();
     EXPECT_EQ(line("Title"), "");
 }
@@ -125,7 +124,6 @@ TEST_F(Owning, StandsShowTheStoredCollectionOrElseWhatWasEverOwned) {
         game.Down("D");
         game.Wait(1.5f);
         game.Up("D");
-        game.Shot().Save("/tmp/sp_stands.png");
         Destroy(room);
         return std::exchange(cards, {});
     };
