@@ -39,6 +39,8 @@ void SceneHandler::LoadScene(const std::string& sceneName) {
     StartRoutine(WaitForBlack(sceneName));
 }
 
+void SceneHandler::GoHome() { LoadScene(Scenes::Has(scenes::HOME) ? scenes::HOME : scenes::TRAINING); }
+
 void SceneHandler::StartUp() {
     Scenes::Get().changed.Add(this, &SceneHandler::OnSceneChanged);
     events::LoadScene.Listen(this, [this](const std::string& name) { LoadScene(name.empty() ? scenes::HOME : name); });

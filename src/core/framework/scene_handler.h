@@ -21,6 +21,8 @@ public:
     void SkipGuide() { LeaveTitle(scenes::HOME); }
     void Guide() { LeaveTitle(scenes::TUTORIAL); }
     void BackToStart() { LoadScene(scenes::TITLE); }
+    /// Begins a new run: at home, or in the training hall if the content has no home.
+    void GoHome();
 
     /// The game time at which the first dungeon level was last entered.
     float enterDungeonTime = 0;

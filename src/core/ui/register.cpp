@@ -1,5 +1,15 @@
 #include "app/modules.h"
+#include "core/ui/button_layout.h"
+#include "core/ui/cards.h"
+#include "core/ui/hud.h"
+#include "core/ui/pause_menu.h"
+#include "core/ui/player_pages.h"
+#include "core/ui/touch_controls.h"
+#include "core/ui/ui_anger_ctrl.h"
 #include "core/ui/ui_draw_area.h"
+#include "core/ui/ui_fail_panel.h"
+#include "core/ui/ui_fight_panel.h"
+#include "core/ui/ui_library_panel.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_simple_flash.h"
 #include "engine/scene/registry.h"
@@ -7,9 +17,37 @@
 namespace cinnabar {
 
 void RegisterInterface(Registry& registry) {
-    registry.Add<UIManager>("UIManager");
-    registry.Add<UIDrawArea>("UIDrawArea");
-    registry.Add<UISimpleFlash>("UISimpleFlash");
+    registry.Add<UIManager>("UIManager").Add<UIBasePanel>("UIBasePanel").Add<UISimpleFlash>("UISimpleFlash");
+
+    registry.Add<UIFightPanel>("UIFightPanel")
+        .Add<UIHPCtrl>("UIHPCtrl")
+        .Add<HeartContainer>("HeartContainer")
+        .Add<UISPCtrl>("UISPCtrl")
+        .Add<UIDashCtrl>("UIDashCtrl")
+        .Add<UIAngerCtrl>("UIAngerCtrl")
+        .Add<UIKeyCtrl>("UIKeyCtrl")
+        .Add<UIBossHPCtrl>("UIBossHPCtrl")
+        .Add<UIPortrait>("UIPortrait");
+
+    registry.Add<UIInputPanel>("UIInputPanel")
+        .Add<UIDrawArea>("UIDrawArea")
+        .Add<InputArea>("InputArea")
+        .Add<UIMainButtonCtrl>("UIMainButtonCtrl")
+        .Add<UIAdjustButtonPanel>("UIAdjustButtonPanel")
+        .Add<UIPositionInfo>("UIPositionInfo")
+        .Add<UIButtonInfo>("UIButtonInfo");
+
+    registry.Add<UIDetailPanel>("UIDetailPanel")
+        .Add<UIPickUpContentPanel>("UIPickUpContentPanel")
+        .Add<UIFailPanel>("UIFailPanel");
+
+    registry.Add<UISettingPanel>("UISettingPanel")
+        .Add<ToggleGroupCtrl>("ToggleGroupCtrl")
+        .Add<ToggleCtrl>("ToggleCtrl")
+        .Add<UIPlayerInfo>("UIPlayerInfo")
+        .Add<UIWeaponDetails>("UIWeaponDetails")
+        .Add<UILibraryPanel>("UILibraryPanel")
+        .Add<MainMenu>("MainMenu");
 }
 
 }  // namespace cinnabar

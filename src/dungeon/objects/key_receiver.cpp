@@ -1,9 +1,12 @@
 #include "dungeon/objects/key_receiver.h"
 
+#include "combat/spells/spell_handler.h"
+#include "combat/weapons/weapon_manager.h"
 #include "core/framework/events.h"
 #include "core/framework/input_manager.h"
 #include "core/framework/scene_handler.h"
 #include "core/framework/sound_manager.h"
+#include "core/ui/ui_manager.h"
 #include "dungeon/objects/interaction_hint.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/scenes.h"
@@ -60,6 +63,9 @@ void KeyReceiver::PickUp() {
         events::PickUpItemFromGround.EmitFrom(offer, id);
     } else if (offer.HasTag("DropItem")) {
         events::PickUpDropItemFromGround.EmitFrom(offer, id);
+    } else if ((offer.HasTag("Weapon") && WeaponManager::Instance()->currentWeapon) ||
+               (offer.HasTag("Spell") && SpellHandler::Instance()->CheckHaveSpell(id))) {
+        UIManager::Instance()->ShowPickUpContent(offer.Tag(), id, targetGO);
     } else if (offer.HasTag("Weapon")) {
         events::ChangeWeapon.EmitFrom(targetGO, id, targetGO);
     } else if (offer.HasTag("Spell")) {

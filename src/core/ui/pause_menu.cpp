@@ -1,0 +1,83 @@
+#include "core/ui/pause_menu.h"
+
+#include "core/framework/events.h"
+#include "core/framework/input_manager.h"
+#include "core/framework/scene_handler.h"
+#include "core/framework/sound_manager.h"
+#include "core/ui/button_layout.h"
+#include "core/ui/ui_manager.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type.h"
+
+namespace cinnabar {
+namespace {
+
+constexpr const char* CLICK_SOUND = "点击UI";
+
+}  // namespace
+
+void UISettingPanel::Describe(Type<UISettingPanel>& type) {
+    type.Base<UIBasePanel>().Method("SwitchPanelDisplay", &UISettingPanel::SwitchPanelDisplay).Method("Restart", &UISettingPanel::Restart);
+}
+
+void UISettingPanel::Start() { InputManager::Instance()->UIPanel->performed.Add(this, &UISettingPanel::SwitchPanelDisplay); }
+
+void UISettingPanel::SwitchPanelDisplay() {
+    const auto ui = UIManager::Instance();
+    // Both of these have stopped the clock themselves, and closing the menu would start it under them.
+    if (ui->IsCountingDown()) return;
+    if (ui->adjustButtonPanel->IsVisible()) return ui->CloseAdjustButtonPanel();
+
+    PlaySound(CLICK_SOUND);
+    if (IsVisible()) {
+        Hide();
+        Time::SetScale(1);
+    } else {
+        Time::SetScale(0);
+        events::UpdateUIPlayerInfo.Emit();
+        Show();
+    }
+}
+
+void UISettingPanel::Restart() {
+    const auto handler = SceneHandler::Instance();
+    Scenes::Get().Active() == scenes::TUTORIAL ? handler->LoadScene(scenes::TUTORIAL) : handler->GoHome();
+    Hide();
+}
+
+void ToggleGroupCtrl::Describe(Type<ToggleGroupCtrl>& type) {
+    type.Field("toggleGroup", &ToggleGroupCtrl::toggleGroup).Method("ToggleSwitch", &ToggleGroupCtrl::ToggleSwitch);
+}
+
+void ToggleGroupCtrl::Start() {
+    for (const auto& tab : toggleGroup->Owner().GetAllInChildren<Toggle>()) {
+        const std::string& name = tab->Owner().Name();
+        panels[name] = Owner().Parent()->Require(name)->Require<UIBasePanel>();
+    }
+    ShowChosenPage();
+}
+
+void ToggleGroupCtrl::ToggleSwitch() {
+    if (ShowChosenPage()) PlaySound(CLICK_SOUND);
+}
+
+bool ToggleGroupCtrl::ShowChosenPage() {
+    UIBasePanel& chosen = *panels.at(toggleGroup->FirstActive()->Owner().Name());
+    if (chosen.IsVisible()) return false;
+    for (const auto& [name, panel] : panels) panel->Hide();
+    chosen.Show();
+    return true;
+}
+
+void ToggleCtrl::Describe(Type<ToggleCtrl>& type) { type.Base<Toggle>().Field("mouseOverDisplay", &ToggleCtrl::mouseOverDisplay); }
+
+void MainMenu::Describe(Type<MainMenu>& type) {
+    type.Field("SceneToLoad", &MainMenu::SceneToLoad, "scene").Method("StartGame", &MainMenu::StartGame).Method("ExitGame", &MainMenu::ExitGame);
+}
+
+void MainMenu::StartGame() { Scenes::Get().Load(SceneToLoad); }
+
+void MainMenu::ExitGame() { Host().quitRequested = true; }
+
+}  // namespace cinnabar
