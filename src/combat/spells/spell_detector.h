@@ -26,6 +26,8 @@ public:
     void OnBeginDrag(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;
+    /// Enough to tell a tap from a stroke; the mouse's usual threshold would swallow a small drawing.
+    float DragThreshold(float) const override { return 10; }
 
     /// Forgets the strokes; an attempt that is still matching them reports nothing.
     void ClearLines();

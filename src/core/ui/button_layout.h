@@ -38,7 +38,7 @@ public:
     void OnLoaded() override { defaultPosition = Owner().LocalPosition(); }
     void OnBeginDrag(const Pointer& pointer) override { grip = Position() - pointer.pressPosition; }
     void OnDrag(const Pointer& pointer) override { MoveTo(pointer.position + grip); }
-    bool UsesDragThreshold() const override { return false; }
+    float DragThreshold(float) const override { return 0; }
 
     void Show() { LoadPosition(); }
     void Hide() const { SavePosition(); }

@@ -27,7 +27,7 @@ public:
     void OnPointerDown(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
-    bool UsesDragThreshold() const override { return false; }
+    float DragThreshold(float) const override { return 0; }
 
 private:
     /// The stick's base, a child of this object.

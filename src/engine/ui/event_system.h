@@ -33,8 +33,8 @@ public:
     virtual void OnBeginDrag(const Pointer&) {}
     virtual void OnDrag(const Pointer&) = 0;
     virtual void OnEndDrag(const Pointer&) {}
-    /// Sticks and handles follow from the first pixel.
-    virtual bool UsesDragThreshold() const { return true; }
+    /// How many pixels a pointer moves before it drags this. Sticks and handles follow from the first.
+    virtual float DragThreshold(float usual) const { return usual; }
 };
 
 /// Hands every finger, each on its own, to the handlers under it.

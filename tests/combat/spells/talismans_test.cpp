@@ -5,6 +5,7 @@
 #include "core/player/player_ctrl.h"
 #include "core/player/player_dash_state.h"
 #include "core/player/player_normal_movement_state.h"
+#include "core/ui/ui_base_panel.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/monsters/arena_test.h"
 #include "engine/render/camera.h"
@@ -59,6 +60,8 @@ protected:
         std::vector<Vec2> corners = Assets::Get<GesturePattern>(row.pattern)->gesture.lines.front().points;
         const Vec2 last = corners.back(), end = GameHandler::Instance()->mainCamera->WorldToScreen(aim);
         for (Vec2& corner : corners) corner = end + (corner - last) * STROKE_PIXELS;
+        // Aimed at the floor, the stroke may begin where the stick or a button is.
+        FindByName("InputDevice")->Require<UIBasePanel>()->Hide();
         game.Draw(corners);
         game.Frames(4);
     }
