@@ -5,6 +5,7 @@
 #include "core/framework/scene_handler.h"
 #include "core/framework/sound_manager.h"
 #include "core/ui/button_layout.h"
+#include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
@@ -25,8 +26,8 @@ void UISettingPanel::Start() { InputManager::Instance()->UIPanel->performed.Add(
 
 void UISettingPanel::SwitchPanelDisplay() {
     const auto ui = UIManager::Instance();
-    // Both of these have stopped the clock themselves, and closing the menu would start it under them.
-    if (ui->IsCountingDown()) return;
+    // The menu would open unseen beneath these, and closing it would start the clock.
+    if (ui->IsCountingDown() || ui->failUI->IsVisible()) return;
     if (ui->adjustButtonPanel->IsVisible()) return ui->CloseAdjustButtonPanel();
 
     PlaySound(CLICK_SOUND);

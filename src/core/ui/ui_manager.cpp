@@ -9,6 +9,7 @@
 #include "core/ui/cards.h"
 #include "core/ui/pause_menu.h"
 #include "core/ui/touch_controls.h"
+#include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_fight_panel.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/host.h"
@@ -38,6 +39,7 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("detailPanel", &UIManager::detailPanel)
         .Field("upContentPanel", &UIManager::upContentPanel)
         .Field("adjustButtonPanel", &UIManager::adjustButtonPanel)
+        .Field("failUI", &UIManager::failUI)
         .Field("failInLesson", &UIManager::failInLesson)
         .Field("toggle", &UIManager::toggle)
         .Field("adPanel", &UIManager::adPanel)

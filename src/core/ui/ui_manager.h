@@ -10,6 +10,7 @@ class Text;
 class Toggle;
 class UIAdjustButtonPanel;
 class UIDetailPanel;
+class UIFailPanel;
 class UIFightPanel;
 class UIInputPanel;
 class UIPickUpContentPanel;
@@ -42,6 +43,7 @@ public:
     bool maskBlack = false;
     /// Whether the stick stays in its corner instead of coming to the finger.
     bool lockStick = false;
+    Ref<UIFailPanel> failUI;
     Ref<UIAdjustButtonPanel> adjustButtonPanel;
 
 private:

@@ -1,0 +1,100 @@
+#include "combat/spells/spell_handler.h"
+#include "core/player/player_ctrl.h"
+#include "core/player/player_dash_state.h"
+#include "core/ui/interface_test.h"
+#include "dungeon/level/dungeon_manager.h"
+#include "engine/ui/widgets.h"
+
+namespace cinnabar {
+namespace {
+
+class Hud : public InterfaceTest {
+protected:
+    /// One character for each child, from the left: '#' where it shows `lit`.
+    static std::string Row(const std::string& name, const std::string& lit) {
+        std::string row;
+        for (const auto& child : At("UI_Fight/" + name).Children()) row += Shows(*child, lit) ? '#' : '.';
+        return row;
+    }
+    static std::string Hearts() { return Row("Hearts", "ui/art/heart[full]"); }
+    static std::string Pips() { return Row("Dashes", "ui/art/dash-pip[on]"); }
+    static bool GaugeShows(int step) { return Shows(At("UI_Fight/Avatar/Gauge"), fmt::format("ui/art/rage-gauge[step{}]", step)); }
+};
+
+TEST_F(Hud, HeartsRoundTheMaximumUpAndWhatIsLeftDown) {
+    Hero().SetMaxHP(4.5f);
+    Hero().SetCurrentHP(2.5f);
+    EXPECT_EQ(Hearts(), "##...");
+    Hero().SetMaxHP(1);
+    EXPECT_EQ(Hearts(), "#");
+    Hero().SetMaxHP(3);
+    EXPECT_EQ(Hearts(), "##.");
+}
+
+TEST_F(Hud, ANewRunStartsEveryCounterOver) {
+    Hero().SetCurrentHP(1);
+    Hero().SetCurrentSP(148);
+    Hero().SetMoney(36);
+    Hero().SetAvailableDashes(3);
+    events::UpdateAngerStates.Emit();
+    EXPECT_EQ(TextAt("UI_Fight/SPSlider/SPText"), "148");
+    EXPECT_EQ(TextAt("UI_Fight/SPSlider/Money"), "36");
+
+    game.Scene("Test0");
+    EXPECT_EQ(Hearts(), std::string(Hero().MaxHP(), '#'));
+    EXPECT_EQ(Pips(), std::string(Hero().AvailableDashes(), '#'));
+    EXPECT_EQ(std::stof(TextAt("UI_Fight/SPSlider/SPText")), Hero().MaxSP());
+    EXPECT_EQ(TextAt("UI_Fight/SPSlider/Money"), "0");
+    EXPECT_TRUE(GaugeShows(0));
+    Hero().PlayerDeductHP();
+    EXPECT_TRUE(Hearts().ends_with("#."));
+}
+
+TEST_F(Hud, PipsShowTheChargesThatAreReady) {
+    Hero().SetAvailableDashes(3);
+    for (const char* expected : {"##.", "#.."}) {
+        game.Press("K");
+        EXPECT_EQ(Pips(), expected);
+        game.Wait(0.25f);
+    }
+    Hero().playerCtrl->dashState->ReflashDash();
+    EXPECT_EQ(Pips(), "###");
+    game.Press("K");
+    game.Wait(1);
+    EXPECT_EQ(Pips(), "###");
+    Hero().SetAvailableDashes(1);
+    EXPECT_EQ(Pips(), "#..");
+}
+
+TEST_F(Hud, TheSixthStepStartsTenSecondsOfRageThatNothingProlongs) {
+    const bool& isRaging = SpellHandler::Instance()->isDuringAnger;
+    for (int step = 1; step <= 6; ++step) {
+        EXPECT_FALSE(isRaging);
+        events::UpdateAngerStates.Emit();
+        EXPECT_TRUE(GaugeShows(step));
+    }
+    game.Wait(5.1f);
+    events::UpdateAngerStates.Emit();
+    EXPECT_TRUE(GaugeShows(3));
+    game.Wait(4.8f);
+    EXPECT_TRUE(isRaging);
+    game.Wait(0.2f);
+    EXPECT_FALSE(isRaging);
+    EXPECT_TRUE(Shows(At("UI_Fight/Avatar/Ring"), "ui/art/avatar-ring[normal]"));
+    events::UpdateAngerStates.Emit();
+    EXPECT_TRUE(GaugeShows(1));
+}
+
+TEST_F(Hud, TheBossBarFillsEmptiesAndGoesWithTheScene) {
+    const auto bar = At("UI_Fight/BossHP").Require<Slider>();
+    events::DisplayBossHP.Emit(70001);
+    EXPECT_TRUE(IsShown("UI_Fight/BossHP"));
+    EXPECT_EQ(bar->Value(), RequireRow<Monsters>(70001).hp);
+    events::UpdateBossHP.Emit(-12);
+    EXPECT_EQ(bar->Value(), 0);
+    game.Scene("Test0");
+    EXPECT_FALSE(IsShown("UI_Fight/BossHP"));
+}
+
+}  // namespace
+}  // namespace cinnabar

@@ -1,0 +1,70 @@
+#include "core/ui/interface_test.h"
+#include "dungeon/level/dungeon_manager.h"
+
+namespace cinnabar {
+namespace {
+
+using PauseMenu = InterfaceTest;
+
+TEST_F(PauseMenu, StopsTheClockAndShowsOnePageAtATime) {
+    Tap("UI_Fight/Pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    const std::array names{"Equipments", "Spells", "Library", "Settings", "PlayerInfo"};
+    for (const char* chosen : names) {
+        const std::string page = OpenPage(chosen);
+        for (const char* name : names) EXPECT_EQ(IsShown(page + "/../" + name), name == chosen) << chosen << name;
+    }
+    Tap("UI_Setting/Window/Close");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(IsShown("UI_Setting"));
+}
+
+TEST_F(PauseMenu, RestartingBeginsANewRunWithTheClockGoing) {
+    Hero().SetMoney(9);
+    Tap(OpenPage("Settings") + "/Restart");
+    game.Wait(2.5f);
+    EXPECT_EQ(Hero().Money(), 0);
+    EXPECT_FALSE(IsShown("UI_Setting") || Ui().maskBlack);
+}
+
+TEST_F(PauseMenu, StatsAndWeaponAreAsTheyAreNowAndEveryStatIsExplained) {
+    game.Command("ChangeWeaponTo 40001 false");
+    game.Frames(3);
+    Hero().CritDamage = 1.56f;
+    Hero().Luck = 2.6f;
+    const std::string weaponName = OpenPage("Equipments") + "/Weapon/Title", page = OpenPage("PlayerInfo");
+    EXPECT_EQ(TextAt(weaponName), RequireRow<Weapons>(40001).showName);
+    EXPECT_EQ(TextAt(page + "/Stats/CritDamage/Text"), "1.6");
+    EXPECT_EQ(TextAt(page + "/Stats/Luck/Text"), "3");
+    EXPECT_GE(std::stof(TextAt(page + "/Stats/AttackSpeed/Text")), RequireRow<Weapons>(40001).atkSpeed);
+    for (const auto& stat : At(page + "/Stats").Children()) {
+        game.Tap(stat->Position());
+        EXPECT_EQ(TextAt(page + "/Details/Title"), stat->Require("Name")->Require<Text>()->text);
+    }
+
+    game.Scene("Test0");
+    EXPECT_EQ(TextAt(page + "/Stats/AttackSpeed/Text"), "0");
+    EXPECT_EQ(TextAt(weaponName), "赤手空拳");
+}
+
+TEST_F(PauseMenu, TheLibraryListsWhatCanBeHadAndReopensOnTheItems) {
+    const Database& tables = DungeonManager::Instance()->database;
+    const std::string page = OpenPage("Library");
+    GameObject& grid = At(page + "/Shelf/Grid");
+
+    Tap(page + "/Kinds/Weapon");
+    const auto weapons = tables.Where<Weapons>(std::mem_fn(&Weapons::canGet));
+    ASSERT_EQ(grid.ChildCount(), weapons.size());
+    EXPECT_TRUE(Shows(*grid.Child(2)->Child(0), weapons[2]->icon));
+
+    Tap(page + "/Kinds/Spell");
+    game.Tap(grid.Child(1)->Position());
+    EXPECT_EQ(TextAt(page + "/Details/Description"), "符咒类型：冲刺\n" + RequireRow<Spells>(30002).describe);
+
+    OpenPage("Settings");
+    OpenPage("Library");
+    EXPECT_EQ(grid.ChildCount(), tables.All<Items>().size());
+}
+
+}  // namespace
+}  // namespace cinnabar
