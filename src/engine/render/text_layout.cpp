@@ -9,7 +9,7 @@
 namespace cinnabar {
 namespace {
 
-constexpr std::u32string_view CLOSING = U"，。、；：！？）》」』】”’…％%,.;:!?)";
+constexpr std::u32string_view CLOSING = U"，。、；：！？）》」』】”’…—％%,.;:!?)";
 constexpr std::u32string_view OPENING = U"（《「『【“‘(";
 constexpr std::string_view LINK_START = "<link>", LINK_END = "</link>";
 /// How far the middle of a Chinese character lies above the baseline, as a share of the font size.
@@ -77,6 +77,8 @@ void TextLayout::Draw(Painter& painter, const Pose& pose, Color color) const {
 }
 
 int TextLayout::LinkAt(Vec2 point) const {
+    // Characters reach below the baseline on which their boxes stand.
+    point.y += (0.5f - OPTICAL_MIDDLE) * style.fontSize;
     for (const Character& character : characters) {
         if (character.box.Contains(point)) return character.link;
     }
@@ -107,7 +109,8 @@ std::size_t TextLayout::LineEnd(std::size_t first, float width) const {
         if (characters[i].code == U'\n') return i + 1;
         if (i > first && MayBreakBefore(i)) lastBreak = i;
         used += characters[i].box.Size().x;
-        if (width > 0 && used > width + 0.01f && i > first) return lastBreak > first ? lastBreak : i;
+        const bool overflows = width > 0 && used > width + 0.01f && characters[i].code != U' ';
+        if (overflows && i > first) return lastBreak > first ? lastBreak : i;
     }
     return characters.size();
 }

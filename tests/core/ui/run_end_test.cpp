@@ -2,6 +2,7 @@
 #include "core/framework/scene_handler.h"
 #include "core/ui/interface_test.h"
 #include "engine/dialogue/dialogue.h"
+#include "engine/scene/template.h"
 #include "engine/storage/json.h"
 
 namespace cinnabar {
@@ -20,9 +21,9 @@ protected:
 TEST_F(RunEnd, DecliningTheReviveBooksOneDeathAndLeadsToANewRun) {
     Hero().SetMoney(42);
     SceneHandler::Instance()->enterDungeonTime = Time::Now() - (61 * 60 + 5);
-    Instantiate("70001", {Body().Position() + Vec2(12, 0)})->SetName("Victim");
+    const auto victim = Instantiate("70001", {Body().Position() + Vec2(12, 0)});
     game.Frames(2);
-    events::RemoveThisMonster.EmitFrom(FindByName("Victim"));
+    events::RemoveThisMonster.EmitFrom(victim);
     Die();
     EXPECT_TRUE(IsOffering());
     EXPECT_FALSE(IsShown("UI_Fail"));

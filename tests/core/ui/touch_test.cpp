@@ -76,7 +76,7 @@ TEST_F(Touch, ADraggedButtonStaysUnderTheFingerAndIsThereAfterARestart) {
 TEST_F(Touch, AButtonSavedOutsideTheScreenIsPulledBackIn) {
     SaveStore::Get().SaveText("JumpButton", "[-9000, 9000]");
     game.Restart();
-    for (const Vec2 screen : {Vec2(2560, 1080), Vec2(1024, 768)}) {
+    for (const Vec2& screen : {Vec2(2560, 1080), Vec2(1024, 768)}) {
         Resize(screen);
         const Rect box = At(JUMP).Require<RectTransform>()->ScreenBox();
         EXPECT_NEAR(box.min.x, 0, 0.1f);

@@ -59,7 +59,7 @@ TEST_F(Interface, ASecondTipStaysForItsOwnTime) {
 }
 
 TEST_F(Interface, NothingLeavesTheScreenWhateverItsShape) {
-    for (const Vec2 screen : {Vec2(1024, 768), Vec2(1224, 720), Vec2(1920, 1080), Vec2(2560, 1080)}) {
+    for (const Vec2& screen : {Vec2(1024, 768), Vec2(1224, 720), Vec2(1920, 1080), Vec2(2560, 1080)}) {
         Resize(screen);
         const Rect visible = Rect{{}, screen}.Grown({1, 1});
         for (const auto& image : Ui().Owner().GetAllInChildren<Image>()) {
