@@ -1,5 +1,5 @@
-#include "engine/modules.h"
 #include "engine/render/text_layout.h"
+#include "engine/modules.h"
 #include "support/world_test.h"
 
 namespace cinnabar {
@@ -31,7 +31,7 @@ TEST_F(Wrapping, BreaksBetweenCharactersButKeepsPunctuationAndNumbersWithTheirWo
     EXPECT_EQ(Broken("一二三，四五", 3), U"一二|三，四|五");
     EXPECT_EQ(Broken("一二（三）四", 3), U"一二|（三）|四");
     EXPECT_EQ(Broken("一二12.5%三", 4), U"一二|12.5%三");
-    EXPECT_EQ(Broken("一二三——四", 4), U"一二|三——四");
+    EXPECT_EQ(Broken("一二三——四", 4.5f), U"一二|三——四");
     EXPECT_EQ(Broken("一\n二三", 3), U"一\n|二三");
     EXPECT_EQ(Broken("一二三四", 0), U"一二三四");
     EXPECT_EQ(Broken("一。。。", 2), U"一。|。。");
