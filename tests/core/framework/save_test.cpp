@@ -1,0 +1,140 @@
+#include "core/framework/game_handler.h"
+#include "engine/dialogue/dialogue.h"
+#include "engine/modules.h"
+#include "engine/storage/json.h"
+#include "platform/cloud_archive_manager.h"
+#include "playtest/driver.h"
+#include "support/log_watch.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace cinnabar {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Saves : public testing::Test {
+protected:
+    static GameHandler& Handler() { return *GameHandler::Instance(); }
+    static SaveData Stored() { return SaveData::FromJson(SaveStore::Get().LoadText("SaveData").value()); }
+    HostSettings Settings() const { return {.dataFolder = folder.path}; }
+
+    LogWatch log;
+    TemporaryFolder folder;
+};
+
+TEST_F(Saves, SettersSaveTheWholeRecordAndARestartFindsIt) {
+    Driver game;
+    EXPECT_EQ(
+        SaveStore::Get().LoadText("SaveData"),
+        R"({"DeadCount":0,"SuccessCount":0,"Boss1":0,"Boss2":0,"Boss3":0,"PassLesson":false,"SaveCount":0,"collections":[]})");
+    Handler().SetHasEnterLesson(true);
+    Handler().SetHasEnterLesson(false);
+    Handler().saveData.collections.push_back(30001);
+    EXPECT_TRUE(Stored().PassLesson && Stored().collections.empty());
+
+    Handler().SetSaveCount(3);
+    game.Restart();
+    EXPECT_EQ(Handler().saveData, (SaveData{.SaveCount = 3, .collections = {30001}}));
+    EXPECT_EQ(Dialogue::Get().Variable("已经救出的符灵"), 3);
+}
+
+TEST_F(Saves, ADamagedRecordIsSetAside) {
+    Driver game;
+    int count = 0;
+    for (const char* damaged : {"{\"DeadCount\":4,\"Succ", "[1, 2]", "{\"Boss1\":\"many\"}",
+                                "{\"Boss1\":1.5}", "{\"Boss1\":99999999999}", "null"}) {
+        SaveStore::Get().SaveText("SaveData", damaged);
+        game.Restart();
+        EXPECT_EQ(Stored(), SaveData{}) << damaged;
+        EXPECT_EQ(SaveStore::Get().LoadText(fmt::format("SaveData.damaged-{}", ++count)), damaged);
+    }
+}
+
+TEST_F(Saves, ADamagedStoreIsSetAside) {
+    const std::string store = folder.path + "/save.db";
+    std::ofstream(store) << std::string(5000, 'x');
+    {
+        Driver game(Settings());
+        Handler().SetBoss1(2);
+    }
+    EXPECT_EQ(fs::file_size(store + ".damaged-1"), 5000u);
+    fs::resize_file(store, fs::file_size(store) / 2);
+
+    Driver game(Settings());
+    Handler().SetBoss2(1);
+    game.Restart();
+    EXPECT_EQ(Handler().Boss2(), 1);
+    EXPECT_TRUE(fs::exists(store + ".damaged-2"));
+}
+
+TEST_F(Saves, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
+    std::ofstream(folder.path + "/file") << "in the way";
+    Driver game({.dataFolder = folder.path + "/file/saves"});
+    game.Scene("Test0");
+    Handler().SetDeadCount(1);
+    EXPECT_EQ(Stored().DeadCount, 1);
+    EXPECT_EQ(log.TakeErrors("cannot save to"), 1);
+}
+
+TEST_F(Saves, AKillAtAnyMomentLeavesTheLastSaveOrTheNext) {
+    Registry registry;
+    RegisterScene(registry);
+    RegisterStorage(registry);
+    const Library nothing;
+    constexpr std::size_t MANY_PAGES = 20000;
+
+    for (int round = 0; round < 12; ++round) {
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            const World world(registry, nothing, Settings());
+            for (int number = round * 100000;; ++number) {
+                SaveValue("numbers", std::vector(MANY_PAGES, number));
+                if (write(progress[1], &number, sizeof number) < 0) _exit(1);
+            }
+        }
+        close(progress[1]);
+        int confirmed = -1;
+        ASSERT_GT(read(progress[0], &confirmed, sizeof confirmed), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 1700));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(progress[0], &confirmed, sizeof confirmed) > 0) continue;
+        close(progress[0]);
+
+        const World world(registry, nothing, Settings());
+        const auto numbers = LoadValue<std::vector<int>>("numbers").value();
+        EXPECT_THAT(numbers.front(), testing::AnyOf(confirmed, confirmed + 1));
+        EXPECT_TRUE(numbers == std::vector(MANY_PAGES, numbers.front()));
+    }
+    EXPECT_EQ(log.Count("damaged"), 0);
+}
+
+TEST_F(Saves, TheCloudCopyRestoresProgressAndIsLeftAloneWhenUnreadable) {
+    const std::string slot = folder.path + "/cloud/local/slot-1";
+    {
+        Driver game(Settings());
+        Handler().SetBoss3(7);
+        CloudArhiveManager::Instance()->SaveData();
+    }
+    fs::remove(folder.path + "/save.db");
+    Driver game(Settings());
+    EXPECT_EQ(Handler().Boss3(), 7);
+
+    std::ofstream(slot) << "SaveData\n{broken";
+    game.Restart();
+    CloudArhiveManager::Instance()->SaveData();
+    game.Frames(2);
+    EXPECT_EQ(fs::file_size(slot), 16u);
+}
+
+}  // namespace
+}  // namespace cinnabar

@@ -1,0 +1,80 @@
+#include "bake/bakery.h"
+#include "engine/render/bitmap.h"
+#include "playtest/driver.h"
+
+#include <gmock/gmock.h>
+
+namespace cinnabar::bake {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* BLOCK =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" shape-rendering="crispEdges">
+<g id="body"><path d="M2 2h4v4H2z" fill="#820000"/></g></svg>)";
+
+class Baking : public testing::Test {
+protected:
+    Baking() { Write("palette.txt", "ink 000000 202020\nred 400000 800000 c00000\n"); }
+    void Write(const std::string& name, std::string_view text) { WriteFile(content / name, text); }
+    Report Bake() { return BakeFolder(content, baked); }
+
+    TemporaryFolder folder;
+    fs::path content = folder.path + "/content", baked = folder.path + "/baked";
+};
+
+TEST_F(Baking, PartsArePosedSnappedShadedAndOutlined) {
+    Write("block.svg", BLOCK);
+    Write("poses.yaml", "clips: {idle: [{}, {body: {shift: [1, 0]}}]}");
+    ASSERT_THAT(Bake().errors, testing::IsEmpty());
+
+    const Bitmap sheet = Bitmap::Load(baked / "block.png");
+    const auto letter = [](Pixel p) { return p.a == 0 ? '.' : "#dml"[p.r / 0x40]; };
+    const auto row = [&](int y) {
+        std::string letters;
+        for (int x = 0; x < sheet.width; ++x) letters += letter(sheet.At(x, y));
+        return letters;
+    };
+    EXPECT_EQ(row(1), "..####.....####.");
+    EXPECT_EQ(row(2), ".#llll#...#llll#");
+    EXPECT_EQ(row(3), ".#mmmd#...#mmmd#");
+    EXPECT_EQ(row(5), ".#dddd#...#dddd#");
+}
+
+TEST_F(Baking, OnlyWhatChangedIsRedoneAndWhatIsGoneIsRemoved) {
+    Write("a/block.svg", BLOCK);
+    Write("b/block.svg", BLOCK);
+    Write("beep.sfx", "synth 0.1 sine 440\n---\nsynth 0.25 sine 880 gain -6\n");
+    EXPECT_EQ(Bake().baked, 3);
+    EXPECT_THAT(ReadFile(baked / "beep_1.yaml"), HasSubstr("length: 0.25"));
+    EXPECT_EQ(Bake().baked, 0);
+
+    Write("a/poses.yaml", "outline: false");
+    fs::remove(content / "beep.sfx");
+    EXPECT_EQ(Bake().baked, 1);
+    EXPECT_FALSE(fs::exists(baked / "beep_1.ogg"));
+    EXPECT_TRUE(fs::exists(baked / "b/block.png"));
+}
+
+TEST_F(Baking, MusicIsCutToItsBars) {
+    Write("music/tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nC D E G | A G E z |\n");
+    ASSERT_THAT(Bake().errors, testing::IsEmpty());
+    EXPECT_THAT(ReadFile(baked / "music/tune.yaml"), HasSubstr("length: 4\n"));
+}
+
+TEST_F(Baking, FaultsAreNamedEveryTimeAndTheRestIsBaked) {
+    Write("good.svg", BLOCK);
+    Write("limb.svg", BLOCK);
+    Write("limb.poses.yaml", "clips:\n  idle: [{tail: {turn: 5}}]");
+    Write("torn.svg", "<svg>\n<g></svg>");
+    Write("noise.sfx", "# a comment\nsynth 0.1 kazoo");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THAT(Bake().errors,
+                    testing::ElementsAre(HasSubstr("limb.poses.yaml:2: unknown part 'tail'"),
+                                         HasSubstr("noise.sfx:2: sox failed"), HasSubstr("torn.svg:2:")));
+    }
+    EXPECT_TRUE(fs::exists(baked / "good.png"));
+}
+
+}  // namespace
+}  // namespace cinnabar::bake
