@@ -75,6 +75,7 @@ TEST_F(Movement, ThereIsOneAirJumpAndATenthOfGraceAfterALedge) {
         int made = 0;
         for (; made < 3 && !Body().IsGrounded() && Jumps(); ++made) game.Frames(5);
         EXPECT_EQ(made, jumps) << framesLate << " frames late";
+        game.Wait(1);
     }
 }
 
