@@ -2,12 +2,14 @@
 #include "engine/scene/registry.h"
 #include "platform/cloud_archive_manager.h"
 #include "platform/rewarded_video.h"
+#include "platform/ad_player_ctrl.h"
 
 namespace cinnabar {
 
 void RegisterPlatform(Registry& registry) {
     registry.Add<CloudArhiveManager>("CloudArhiveManager");
     registry.Add<main>("main");
+registry.Add<ADPlayerCtrl>("ADPlayerCtrl");
 }
 
 }  // namespace cinnabar

@@ -3,8 +3,15 @@
 #include "core/player/player_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/log.h"
+#include "platform/ad_player_ctrl.h"
+#include "engine/scene/read.h"
 
 namespace cinnabar {
+
+void main::ChangeAward(AwardType next, Ref<ADPlayerCtrl> shrine) {
+award = next;
+aD = shrine;
+}
 
 void main::ShowRewardVideo() {
     Log::Info("No Ad ID");
@@ -13,9 +20,10 @@ void main::ShowRewardVideo() {
 
 void main::GiveAward() {
     Log::Info("GiveAward");
-    if (award != AwardType::Recover) return;
-    PlayerManager::Instance()->PlayerRecover();
-    Log::Info("Recover");
+    if (award < AwardType::Recover) return;
+Log::Info("{}", NameOf(award));
+if (award == AwardType::Recover) return PlayerManager::Instance()->PlayerRecover();
+if (aD) aD->RefreshItem();
 }
 
 }  // namespace cinnabar

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scenes.h"
+#include "dungeon/items/ui_item_ctrl.h"
 
 #include <algorithm>
 
@@ -21,6 +22,9 @@ namespace {
 
 /// The highest roll that gives each quality.
 constexpr std::array HIGHEST_ROLLS{50, 75, 90, 98, 100};
+/// Two items that together do more than their sum.
+constexpr int GIANT_BRACER = 20005, GOLDEN_CIRCLET = 20007;
+constexpr float PAIRED_SCALE = 2;
 
 const Weapons* RowOf(int id) {
     const Weapons* row = FindRow<Weapons>(id);
@@ -128,6 +132,8 @@ void WeaponManager::ReStartWeaponBehavior() {
 
 void WeaponManager::EnlargeWeapon(float amount) {
     WeaponScale += amount;
+const UIItemCtrl& items = *UIItemCtrl::Instance();
+if (items.SearchForItem(GIANT_BRACER) && items.SearchForItem(GOLDEN_CIRCLET)) WeaponScale = PAIRED_SCALE;
     if (currentWeaponPrefab) currentWeaponPrefab->SetLocalScale(Vec2(WeaponScale));
 }
 

@@ -74,7 +74,7 @@ void Items::Describe(Type<Items>& type) {
 .Field("showName", &Items::showName)
 .Field("icon", &Items::icon, "sprite")
 .Field("effects", &Items::effects, "stat")
-.Field("specialEffects", &Items::specialEffects)
+.Field("specialEffects", &Items::specialEffects, "special effect")
 .Field("parent", &Items::parent)
 .Field("describe", &Items::describe)
 .Field("price", &Items::price)

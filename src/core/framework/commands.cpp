@@ -12,6 +12,8 @@
 #include "engine/console/console.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
+#include "dungeon/items/ui_item_ctrl.h"
+#include "dungeon/items/ui_drop_item_ctrl.h"
 
 namespace cinnabar {
 namespace {
@@ -40,6 +42,8 @@ Commands::Commands() {
     console.Add("DropWeapon", "", DropWeapon);
     console.Add("AddSpell", "<ID>", AddSpell);
     console.Add("EquipSpell", "<ID>", EquipSpell);
+console.Add("AddItem", "<ID>", AddItem);
+console.Add("AddDropItem", "<ID>", AddDropItem);
 }
 
 void Commands::ChangeAbility(int mulity) {
@@ -91,6 +95,16 @@ void Commands::ChangeWeaponTo(int target, bool createPrefab) {
 void Commands::DropWeapon() {
     WeaponManager::Instance()->InstantiateRandomSpellWithQuality(ThePlayer().PlayerPosition(), nullptr,
                                                                  "blue");
+}
+
+void Commands::AddItem(int target) {
+ThePlayer();
+UIItemCtrl::Instance()->AddItemByConsole(target);
+}
+
+void Commands::AddDropItem(int target) {
+ThePlayer();
+UIDropItemCtrl::Instance()->Take(RequireRow<DropItems>(target).ID);
 }
 
 void Commands::AddSpell(int id) {

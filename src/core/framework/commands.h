@@ -20,7 +20,9 @@ public:
     static void SaveSkin();
     static void ChangeWeaponTo(int target, bool createPrefab);
     static void DropWeapon();
-    static void AddSpell(int id);
+    static void AddItem(int target);
+static void AddDropItem(int target);
+static void AddSpell(int id);
     /// Binds it to its slot only: the loadout does not show it, and it cannot be drawn.
     static void EquipSpell(int id);
 };

@@ -19,7 +19,7 @@ void InputManager::Update() {
     PlayerAttackDirection = PlayerFaceDirection;
 }
 
-void InputManager::OnDisable() { Dialogue::Get().UnregisterAction("Interact"); }
+void InputManager::OnDisable() { for (const char* name : {"Interact", "Navigate"}) Dialogue::Get().UnregisterAction(name); }
 
 void InputManager::RecoverPlayerInput() {
     if (const auto player = PlayerManager::Instance(); !player || !player->IsDead()) playerInput->ActivateInput();
@@ -43,6 +43,7 @@ void InputManager::StartUp() {
     PlayerMainSkill = playerInput->Action("Skill");
 
     Dialogue::Get().RegisterAction("Interact", PlayerInteraction);
+Dialogue::Get().RegisterAction("Navigate", PlayerMovementInput);
     PlayerMovementInput->performed.Add(this, &InputManager::UpdateMovementDirection);
     PlayerClick->performed.Add(this, &InputManager::ClickCount);
     events::DisableMainAttack.Listen(this, &InputManager::DisableMainAttack);

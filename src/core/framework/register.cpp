@@ -8,6 +8,7 @@
 #include "core/framework/scene_handler.h"
 #include "core/framework/sound_manager.h"
 #include "engine/scene/registry.h"
+#include "core/framework/event_so.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ void RegisterFramework(Registry& registry) {
     registry.Add<LineRendererCameraCtrl>("LineRendererCameraCtrl");
     registry.Add<TimeLineCtrl>("TimeLineCtrl");
     registry.Add<Player>("Player");
+    registry.Add<EventSO>("EventSO");
     registry.AddAsset<AudioSO>("AudioSO");
     registry.AddSystem<Commands>();
     registry.AddVocabulary("sound", [](std::string_view name, auto) { return SoundManager::Instance()->Has(std::string(name)); });

@@ -12,6 +12,7 @@
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
+#include "dungeon/objects/map_object_spawner.h"
 
 namespace cinnabar {
 namespace {
@@ -41,6 +42,7 @@ void PlayerManager::CreatePlayer() {
     }
     skinLoaded = false;
     SpellHandler::Instance()->Initialization();
+SpawnerManager::Instance()->OnInit();
 
     const auto player = Instantiate(playerBase, {position});
     player->SurviveSceneLoads();

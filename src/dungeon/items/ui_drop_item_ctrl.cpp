@@ -11,6 +11,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/type.h"
 #include "engine/ui/graphic.h"
+#include "dungeon/items/ui_money_ctrl.h"
+#include "dungeon/objects/shop.h"
 
 namespace cinnabar {
 namespace {
@@ -42,7 +44,10 @@ void UIDropItemCtrl::Start() {
     InitializeUIDropItem();
     events::NewGame.Listen(this, &UIDropItemCtrl::InitializeUIDropItem);
     events::PickUpDropItemFromGround.Listen(this, &UIDropItemCtrl::PickUpDropItemFromGround);
-    const auto input = InputManager::Instance();
+    events::BuyDropItemFromShop.Listen(this, [this](Ref<ShopItemCtrl> offer) {
+if (Take(offer->ID())) UIMoneyCtrl::CompletePurchase(*offer);
+});
+const auto input = InputManager::Instance();
     input->UIUseDropItem->performed.Add(this, &UIDropItemCtrl::UseDropItemGreen);
     input->UIUseDropItem2->performed.Add(this, &UIDropItemCtrl::UseDropItemBlue);
 }

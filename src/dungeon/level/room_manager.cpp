@@ -8,6 +8,7 @@
 #include "engine/camera/camera_rig.h"
 #include "engine/character/character_actor.h"
 #include "engine/scene/type.h"
+#include "dungeon/objects/map_object_spawner.h"
 
 #include <algorithm>
 
@@ -44,7 +45,11 @@ void RoomManager::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Player")) return;
     isPlayerIn = true;
     if (std::exchange(activatedAlready, true)) return;
-    if (roomType != RoomType::ChallengeRoom && ActivateMonster()) CloseDoor();
+    if (roomType == RoomType::ChallengeRoom) {
+for (const auto& pile : piles) pile->ChallengeRoomSpawn();
+} else if (ActivateMonster()) {
+CloseDoor();
+}
 }
 
 void RoomManager::OnTriggerExit(Collider& other) {
@@ -60,7 +65,7 @@ bool RoomManager::ActivateMonster() {
 void RoomManager::ActivateChallengeRoom() {
     // Once only: closed again after the fight, the doors would have no monster left to open them.
     if (roomType != RoomType::ChallengeRoom || monsterCreated) return;
-    for (const auto& pile : piles) Destroy(pile->Child(0));
+    for (const auto& pile : piles) Destroy(pile->Owner().Child(0));
     if (ActivateMonster()) CloseDoor();
 }
 

@@ -7,6 +7,7 @@
 namespace cinnabar {
 
 class BoxCollider;
+class MapObjectSpawner;
 class MonsterSpawner;
 class RoomDoor;
 
@@ -60,7 +61,7 @@ private:
 
     std::vector<Ref<MonsterSpawner>> monsterSpawners;
     /// Each holds one of a challenge room's offers as its child.
-    std::vector<Ref<GameObject>> piles;
+    std::vector<Ref<MapObjectSpawner>> piles;
     /// Inactive until the room is cleared.
     std::vector<Ref<GameObject>> reward;
     Ref<BoxCollider> outsideBoundary, insideBoundary;

@@ -9,9 +9,9 @@ namespace cinnabar {
 /// Listens to the interaction button while it is enabled, and does what its target says.
 class KeyReceiver : public Component {
 public:
-    enum class Target { SceneTransfer, PickUp, Inventory, NPC, None };
+    enum class Target { SceneTransfer, PickUp, ShopItem, Chest, LockedDoor, Inventory, NPC, Ad, None };
     friend constexpr auto NamesOf(Target) {
-        return std::array{"SceneTransfer", "PickUp", "Inventory", "NPC", "None"};
+        return std::array{"SceneTransfer", "PickUp", "ShopItem", "Chest", "LockedDoor", "Inventory", "NPC", "Ad", "None"};
     }
 
     static void Describe(Type<KeyReceiver>& type);
@@ -24,6 +24,8 @@ public:
 private:
     void TransferScene();
     void PickUp();
+void OpenChest();
+void UnlockDoor();
 
     Target target = Target::None;
     /// Where an exit leads; empty means the next level.

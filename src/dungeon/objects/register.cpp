@@ -6,6 +6,10 @@
 #include "dungeon/objects/map_object_interaction.h"
 #include "dungeon/objects/npc09_ctrl.h"
 #include "engine/scene/registry.h"
+#include "dungeon/objects/map_object_spawner.h"
+#include "dungeon/objects/chest.h"
+#include "dungeon/objects/shop.h"
+#include "dungeon/objects/characters.h"
 
 namespace cinnabar {
 
@@ -18,6 +22,7 @@ void RegisterObjects(Registry& registry) {
         .Add<NPC09Ctrl>("NPC09Ctrl")
         .Add<FiveElementsIntercation>("FiveElementsIntercation")
         .Add<NewBehaviourScript>("NewBehaviourScript");
+registry.Add<MapObjectSpawner>("MapObjectSpawner").Add<SpawnerManager>("SpawnerManager").Add<MyTag>("MyTag").Add<RewardSpawner>("RewardSpawner").Add<ChestCtrl>("ChestCtrl").Add<ShopCtrl>("ShopCtrl").Add<ShopItemCtrl>("ShopItemCtrl").Add<NPCCtrl>("NPCCtrl").Add<NPCSpawner>("NPCSpawner").Add<DialogueCtrl>("DialogueCtrl");
 }
 
 }  // namespace cinnabar

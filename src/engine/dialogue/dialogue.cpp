@@ -1,9 +1,15 @@
 #include "engine/dialogue/dialogue.h"
 
+#include "engine/dialogue/dialogue_view.h"
 #include "engine/modules.h"
 #include "engine/scene/registry.h"
 
 namespace cinnabar {
+namespace {
+
+constexpr float STICK_THRESHOLD = 0.6f;
+
+}  // namespace
 
 int Dialogue::Variable(std::string_view name) const {
     const auto found = variables.find(name);
@@ -22,51 +28,82 @@ void Dialogue::UnregisterAction(const std::string& name) {
 
 void Dialogue::StartConversation(ConversationTrigger& conversation) {
     // The press that ends one conversation must not start it again.
-    if (line || lineShownAt == Time::Frame()) return;
+    if (IsUnderWay() || pageTurnedAt == Time::Frame()) return;
     current = conversation;
-    line = 0;
-    ShowLine();
+    GoTo(0);
 }
 
-void Dialogue::Advance() {
-    if (!line || lineShownAt == Time::Frame()) return;
-    ++*line;
-    ShowLine();
+void Dialogue::StopConversation(const ConversationTrigger& conversation) {
+    if (current.Get() == &conversation) End();
+}
+
+void Dialogue::Choose(int choice) {
+    if (!IsUnderWay() || !current || pageTurnedAt == Time::Frame()) return;
+    GoTo(destinations.empty() ? current->Follow(line, current->lines[line].next) : destinations.at(choice));
 }
 
 void Dialogue::Run(Phase phase) {
-    if (phase == Phase::Late && line && !current) ShowLine();
+    if (phase != Phase::Late || !IsUnderWay()) return;
+    if (!current) return End();
+    Navigate();
 }
 
-void Dialogue::ShowLine() {
-    lineShownAt = Time::Frame();
-    if (!current || *line >= current->lines.size()) {
-        line.reset();
-        return lineChanged.Emit("", "");
+void Dialogue::GoTo(std::size_t index) {
+    line = index;
+    // A line's calls may destroy the speaker, or stop the conversation.
+    while (current && line < current->lines.size()) {
+        const DialogueLine& reached = current->lines[line];
+        if (!reached.when.Holds()) {
+            ++line;
+            continue;
+        }
+        for (const auto& [name, value] : reached.set) SetVariable(name, value);
+        if (!reached.text.empty()) {
+            Show(reached);
+            return reached.onShown.Invoke();
+        }
+        line = current->Follow(line, reached.next);
+        reached.onShown.Invoke();
     }
-    const auto& [speaker, text, onShown] = current->lines[*line];
-    lineChanged.Emit(speaker, text);
-    onShown.Invoke();
+    End();
 }
 
-void ConversationTrigger::Line::Describe(Type<Line>& type) {
-    type.Field("speaker", &Line::speaker).Field("text", &Line::text).Field("onShown", &Line::onShown);
+void Dialogue::Show(const DialogueLine& shown) {
+    page = {shown.speaker, WithValues(shown.text), {}};
+    destinations.clear();
+    for (const DialogueChoice& choice : shown.choices) {
+        if (!choice.when.Holds()) continue;
+        page.choices.push_back(WithValues(choice.text));
+        destinations.push_back(current->Follow(line, choice.next));
+    }
+    pageTurnedAt = Time::Frame();
+    pageChanged.Emit();
 }
 
-void ConversationTrigger::Describe(Type<ConversationTrigger>& type) {
-    type.Field("lines", &ConversationTrigger::lines).Method("Use", &ConversationTrigger::Use);
+void Dialogue::End() {
+    current = nullptr;
+    page = {};
+    pageTurnedAt = Time::Frame();
+    pageChanged.Emit();
 }
 
-void DialogueView::Describe(Type<DialogueView>& type) {
-    type.Field("box", &DialogueView::box).Field("speaker", &DialogueView::speaker).Field("words", &DialogueView::words);
+void Dialogue::Navigate() {
+    const Ref<InputAction> stick = actions["Navigate"];
+    const float up = stick ? stick->Vector().y : 0;
+    const int step = (up < -STICK_THRESHOLD) - (up > STICK_THRESHOLD);
+    const int count = static_cast<int>(page.choices.size());
+    if (std::exchange(heldStep, step) == step || count == 0) return;
+    page.selected = (page.selected + step + count) % count;
+    pageChanged.Emit();
 }
 
-void DialogueView::Awake() {
-    Dialogue::Get().lineChanged.Add(this, [this](const std::string& name, const std::string& text) {
-        box->SetActive(!text.empty());
-        speaker->text = name;
-        words->text = text;
-    });
+std::string Dialogue::WithValues(std::string text) const {
+    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open)) {
+        const std::size_t close = text.find('}', open);
+        if (close == text.npos) break;
+        text.replace(open, close - open + 1, std::to_string(Variable(text.substr(open + 1, close - open - 1))));
+    }
+    return text;
 }
 
 void RegisterDialogue(Registry& registry) {

@@ -1,70 +1,58 @@
 #pragma once
 
+#include "engine/dialogue/conversation.h"
 #include "engine/input/actions.h"
-#include "engine/scene/event_list.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
 
 namespace cinnabar {
-
-class ConversationTrigger;
 
 /// The named variables that conversations read, and the conversation under way.
 class Dialogue : public Service<Dialogue> {
 public:
+    /// What the player is to see; there is no text between conversations.
+    struct Page {
+        std::string speaker, text;
+        std::vector<std::string> choices;
+        int selected = 0;
+    };
+
     /// A bool is 0 or 1, and what was never set is 0.
     int Variable(std::string_view name) const;
     void SetVariable(const std::string& name, int value) { variables[name] = value; }
 
-    /// The action registered as "Interact" advances conversations.
+    /// The action registered as "Interact" advances conversations; up and down of "Navigate" select a choice.
     void RegisterAction(const std::string& name, Ref<InputAction> action);
     void UnregisterAction(const std::string& name);
 
     /// Does nothing while another is under way.
     void StartConversation(ConversationTrigger& conversation);
-    void Advance();
+    void StopConversation(const ConversationTrigger& conversation);
+    /// Goes on, by the selected choice if there are any.
+    void Advance() { Choose(page.selected); }
+    void Choose(int choice);
+    const Page& CurrentPage() const { return page; }
     void Run(Phase phase) override;
 
-    /// The speaker and the words; both empty when the conversation is over.
-    Signal<std::string, std::string> lineChanged;
+    Signal<> pageChanged;
 
 private:
-    void ShowLine();
+    bool IsUnderWay() const { return !page.text.empty(); }
+    /// Runs the lines from `index` on, up to the first that has something to say.
+    void GoTo(std::size_t index);
+    void Show(const DialogueLine& shown);
+    void End();
+    void Navigate();
+    std::string WithValues(std::string text) const;
 
     std::map<std::string, int, std::less<>> variables;
     std::map<std::string, Ref<InputAction>> actions;
     Ref<ConversationTrigger> current;
-    std::optional<std::size_t> line;
-    std::int64_t lineShownAt = 0;
-};
-
-/// A conversation, which `Use` starts.
-class ConversationTrigger : public Component {
-public:
-    static void Describe(Type<ConversationTrigger>& type);
-    void Use() { Dialogue::Get().StartConversation(*this); }
-
-private:
-    friend class Dialogue;
-    struct Line {
-        static void Describe(Type<Line>& type);
-        std::string speaker, text;
-        EventList onShown;
-    };
-
-    std::vector<Line> lines;
-};
-
-/// Shows the current line in `box`; a tap on it advances.
-class DialogueView : public Component, public PointerHandler {
-public:
-    static void Describe(Type<DialogueView>& type);
-    void Awake() override;
-    void OnPointerClick(const Pointer&) override { Dialogue::Get().Advance(); }
-
-private:
-    Ref<GameObject> box;
-    Ref<Text> speaker, words;
+    std::size_t line = 0;
+    Page page;
+    /// The line that each of the page's choices leads to.
+    std::vector<std::size_t> destinations;
+    std::int64_t pageTurnedAt = 0;
+    /// A stick that is held moves the selection only once.
+    int heldStep = 0;
 };
 
 }  // namespace cinnabar

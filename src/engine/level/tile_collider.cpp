@@ -3,6 +3,7 @@
 #include "engine/modules.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/registry.h"
+#include "engine/level/level_fields.h"
 
 #include <algorithm>
 
@@ -35,6 +36,9 @@ std::vector<Shape> TileCollider::Shapes() const {
     return shapes;
 }
 
-void RegisterLevel(Registry& registry) { registry.Add<TileCollider>("TileCollider"); }
+void RegisterLevel(Registry& registry) {
+    registry.Add<TileCollider>("TileCollider");
+registry.Add<LevelFields>("LevelFields");
+}
 
 }  // namespace cinnabar

@@ -3,6 +3,7 @@
 #include "engine/modules.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
+#include "engine/physics/area_sensor.h"
 
 #include <algorithm>
 
@@ -107,7 +108,7 @@ void RegisterPhysics(Registry& registry) {
         .Add<Collider>("Collider")
         .Add<BoxCollider>("BoxCollider")
         .Add<CircleCollider>("CircleCollider")
-        .Add<Rigidbody>("Rigidbody");
+        .Add<Rigidbody>("Rigidbody").Add<AreaSensor>("AreaSensor");
 }
 
 }  // namespace cinnabar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/asset.h"
+#include "engine/scene/component.h"
+
+namespace cinnabar {
+
+struct Template;
+
+/// A chest, which stands on its origin. The name of its object says what it holds.
+class ChestCtrl : public Component {
+public:
+    static void Describe(Type<ChestCtrl>& type);
+    void OnTriggerEnter(Collider& other) override { OfferTo(other, true); }
+    void OnTriggerStay(Collider& other) override { OfferTo(other, true); }
+    void OnTriggerExit(Collider& other) override { OfferTo(other, false); }
+
+    /// It has appeared, and can be used.
+    void AnimationEnd() { animationEnd = true; }
+    /// False, with nothing done, for a spirit chest that the player cannot pay.
+    bool RewardSpawn();
+
+private:
+    void OfferTo(const Collider& other, bool isNear);
+
+    Ref<GameObject> keyReceiver;
+    bool animationEnd = false;
+};
+
+/// Turns into the chest that its `LevelFields` number: from 1 in the order of the fields below, or a random
+/// one for 0 or none.
+class RewardSpawner : public Component {
+public:
+    static void Describe(Type<RewardSpawner>& type);
+    void Start() override;
+
+private:
+    Asset<Template> RandomChest() const;
+
+    Asset<Template> woodChest, ironChest, stoneChest, goldChest, spiritChest, gold2Chest;
+};
+
+}  // namespace cinnabar

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "engine/ui/event_system.h"
+
+namespace cinnabar {
+
+class Text;
+
+/// Shows the dialogue's page in `box`. A tap on a choice takes it; one on a page without choices advances.
+class DialogueView : public Component, public PointerHandler {
+public:
+    static void Describe(Type<DialogueView>& type);
+    void Awake() override;
+    void OnPointerClick(const Pointer&) override;
+
+private:
+    void Refresh();
+    void AddChoiceButton();
+
+    Ref<GameObject> box;
+    Ref<Text> speaker, words;
+    /// Holds the copies of `choiceButton`, which has a text and a child "Mark" for the selection.
+    Ref<GameObject> choices;
+    Asset<Template> choiceButton;
+};
+
+}  // namespace cinnabar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <optional>
+
+namespace cinnabar {
+
+/// What the author of a room has written on one of its objects.
+class LevelFields : public Component {
+public:
+    static void Describe(Type<LevelFields>& type);
+    /// Nothing when the object carries no fields.
+    static std::optional<int> IntegerOf(const GameObject& object);
+
+    int Integer = 0;
+};
+
+}  // namespace cinnabar

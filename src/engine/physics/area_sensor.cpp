@@ -1,0 +1,23 @@
+#include "engine/physics/area_sensor.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/type.h"
+
+namespace cinnabar {
+
+void AreaSensor::Describe(Type<AreaSensor>& type) {
+    type.Field("detects", &AreaSensor::detects).Field("onDetected", &AreaSensor::onDetected).Field("onLost", &AreaSensor::onLost);
+}
+
+void AreaSensor::OnTriggerEnter(Collider& other) {
+    if (!other.HasTag(detects)) return;
+    std::erase_if(inside, [](const Ref<Collider>& collider) { return !collider; });
+    inside.emplace_back(other);
+    if (inside.size() == 1) onDetected.Invoke();
+}
+
+void AreaSensor::OnTriggerExit(Collider& other) {
+    if (std::erase(inside, Ref<Collider>(other)) > 0 && inside.empty()) onLost.Invoke();
+}
+
+}  // namespace cinnabar

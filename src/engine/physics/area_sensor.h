@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/event_list.h"
+
+namespace cinnabar {
+
+/// Tells when the first object with its tag comes into its trigger, and when the last one has left.
+class AreaSensor : public Component {
+public:
+    static void Describe(Type<AreaSensor>& type);
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    std::string detects = "Player";
+    EventList onDetected, onLost;
+    std::vector<Ref<Collider>> inside;
+};
+
+}  // namespace cinnabar
