@@ -11,7 +11,7 @@ namespace cinnabar {
 
 void FiveElementsIntercation::Describe(Type<FiveElementsIntercation>& type) {
     type.Field("TargetElement", &FiveElementsIntercation::TargetElement)
-        .Field("distance", &FiveElementsIntercation::distance);
+        .Field("distance", &FiveElementsIntercation::distance).Field("onEffect", &FiveElementsIntercation::onEffect);
 }
 
 void FiveElementsIntercation::Start() {
@@ -26,6 +26,11 @@ void FiveElementsIntercation::OnSpellCast(int id) {
     if (isEffect || Distance(Position(), PlayerManager::Instance()->PlayerPosition()) > distance) return;
     const Spells* spell = FindRow<Spells>(id);
     if (spell && ElementOf(spell->property) == TargetElement) TakeEffect();
+}
+
+void FiveElementsIntercation::TakeEffect() {
+isEffect = true;
+onEffect.Invoke();
 }
 
 void NewBehaviourScript::Describe(Type<NewBehaviourScript>& type) {

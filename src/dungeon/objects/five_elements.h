@@ -2,6 +2,7 @@
 
 #include "core/player/ability_system.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event_list.h"
 
 namespace cinnabar {
 
@@ -17,13 +18,15 @@ public:
     bool isEffect = false;
 
 protected:
-    virtual void TakeEffect() { isEffect = true; }
+    virtual void TakeEffect();
 
 private:
     void OnSpellCast(int id);
 
     SpiritAbilities TargetElement{};
     float distance = 5;
+/// How it shows that it has reacted.
+EventList onEffect;
 };
 
 /// An elemental object that yields a random weapon.

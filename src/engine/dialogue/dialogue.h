@@ -2,6 +2,9 @@
 
 #include "engine/dialogue/conversation.h"
 #include "engine/input/actions.h"
+#include "engine/scene/system.h"
+
+#include <map>
 
 namespace cinnabar {
 
