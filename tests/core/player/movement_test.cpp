@@ -144,9 +144,7 @@ TEST_F(Movement, ChargesAreSpentOneByOneEvenIntoAWallAndComeBackOneByOne) {
 
 TEST_F(Movement, TheCutSceneWalksThePlayerAndEndsInAConversation) {
     Body().Teleport({4, 40});
-    std::string words;
-    Dialogue::Get().lineChanged.Add(&Stage(),
-                                    [&](const std::string&, const std::string& line) { words = line; });
+    const std::string& words = Dialogue::Get().CurrentPage().text;
     GameObject::Create("Opening")->Add<TimeLineCtrl>();
     game.Down("D");
     game.Wait(2.5f);

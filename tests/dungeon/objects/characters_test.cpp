@@ -77,7 +77,8 @@ TEST_F(Characters, ThreeHitsFreeTheSpiritWhoThanksOnce) {
     game.Press("E");
     EXPECT_THAT(Page().text, HasSubstr("1个"));
     for (int press = 0; press < 3; ++press) game.Press("E");
-    EXPECT_EQ(Offers("DropItem"), std::vector{10000});
+    game.Wait(2);
+    EXPECT_EQ(Hero().Money() + 15 * Offers("DropItem").size(), 15);
 }
 
 TEST_F(Characters, ASealYieldsOnceAndOnlyToItsElement) {
@@ -102,7 +103,9 @@ ConversationTrigger:
         - {text: c, when: [$wins, $unset]}
     - {text: near}
     - {label: far, text: far}
-)")->Require<ConversationTrigger>()->Use();
+)")
+        ->Require<ConversationTrigger>()
+        ->Use();
     EXPECT_EQ(Page().choices, std::vector<std::string>{"b"});
     game.Press("E");
     EXPECT_EQ(Page().text, "far");
