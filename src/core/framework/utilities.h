@@ -30,6 +30,7 @@ inline constexpr int LAYER_BOX = 24;
 inline constexpr int LAYER_DROPS = 25;
 inline constexpr int LAYER_MAP_OBJECTS = 28;
 inline constexpr int LAYER_EFFECTS = 29;
+inline constexpr int LAYER_MONSTER_SHOTS = 30;
 
 // Each of these creates the template with that key on the next frame.
 void InstantiateAtMousePos(const std::string& key);
@@ -46,13 +47,23 @@ void InstantiatePrefabOnBottomForward(const std::string& key);
 void InstantiateOnCamera(const std::string& key);
 
 // An object's rotation is an angle in degrees, so angles and rotations are the same here.
-inline float ConvertVector2ToAngle(Vec2 direction) { return AngleOf(direction); }
-inline float ConvertVector2ToRotation(Vec2 direction) { return AngleOf(direction); }
-inline Vec2 ConvertAngleToVector2(float degrees) { return DirectionOf(degrees); }
+inline float ConvertVector2ToAngle(Vec2 direction) {
+    return AngleOf(direction);
+}
+inline float ConvertVector2ToRotation(Vec2 direction) {
+    return AngleOf(direction);
+}
+inline Vec2 ConvertAngleToVector2(float degrees) {
+    return DirectionOf(degrees);
+}
 /// The same turn, between -180 and 180.
-inline float ConvertAngleToRotation(float degrees) { return AngleOf(DirectionOf(degrees)); }
+inline float ConvertAngleToRotation(float degrees) {
+    return AngleOf(DirectionOf(degrees));
+}
 /// Half a turn about the x axis for a direction to the left, as the scale that mirrors the same way.
-inline Vec2 SetRotation(Vec2 direction) { return {1, Sign(direction.x)}; }
+inline Vec2 SetRotation(Vec2 direction) {
+    return {1, Sign(direction.x)};
+}
 
 /// The described method of that name, bound to `target`; one that does nothing when there is none.
 std::function<void()> stringFunctionToAction(Component& target, std::string_view functionName);
