@@ -5,10 +5,12 @@
 #include "core/framework/scene_handler.h"
 #include "core/player/player_manager.h"
 #include "core/ui/ui_manager.h"
+#include "dungeon/items/ui_item_ctrl.h"
 #include "engine/base/log.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/scene/type.h"
 #include "engine/ui/widgets.h"
 #include "platform/cloud_archive_manager.h"
@@ -16,7 +18,8 @@
 namespace cinnabar {
 namespace {
 
-constexpr Color WINNER_COLOR{0.5283019f, 1, 0.01245995f, 1}, LOSER_COLOR{0.5019608f, 0.5450981f, 0.5686275f, 1};
+constexpr Color WINNER_COLOR{0.5283019f, 1, 0.01245995f, 1},
+    LOSER_COLOR{0.5019608f, 0.5450981f, 0.5686275f, 1};
 constexpr const char* DEATHS_VARIABLE = "死亡次数";
 
 }  // namespace
@@ -91,6 +94,14 @@ void UIFailPanel::FillResults() {
     playerNameSuccess->Owner().SetActive(isSuccess);
     playerName->text = isSuccess ? "" : "泯然众人";
     playerName->color = isSuccess ? WINNER_COLOR : LOSER_COLOR;
+
+    const auto& slots = UIItemCtrl::Instance()->slots;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i]->IsAvailable()) continue;
+        const auto icon = Instantiate("CarriedItem", {.parent = collection});
+        icon->SetName(fmt::format("Item{0}", i));
+        icon->Require<Image>()->sprite = slots[i]->image->sprite;
+    }
 }
 
 void UIFailPanel::BookResults() const {

@@ -1,6 +1,7 @@
 #include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
 #include "core/ui/interface_test.h"
+#include "dungeon/level/dungeon_manager.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/template.h"
 #include "engine/storage/json.h"
@@ -19,6 +20,7 @@ protected:
 };
 
 TEST_F(RunEnd, DecliningTheReviveBooksOneDeathAndLeadsToANewRun) {
+    for (const char* id : {"20001", "20003"}) game.Command(std::string("AddItem ") + id);
     Hero().SetMoney(42);
     SceneHandler::Instance()->enterDungeonTime = Time::Now() - (61 * 60 + 5);
     const auto victim = Instantiate("70001", {Body().Position() + Vec2(12, 0)});
@@ -38,6 +40,9 @@ TEST_F(RunEnd, DecliningTheReviveBooksOneDeathAndLeadsToANewRun) {
     EXPECT_THAT(TextAt("UI_Fail/Window/Duration/Value"), testing::MatchesRegex("01:0[5-7]"));
     EXPECT_EQ(TextAt("UI_Fail/Window/Kills/Value"), "1");
     EXPECT_EQ(TextAt("UI_Fail/Window/Money/Value"), "42");
+    GameObject& collection = At("UI_Fail/Window/Shelf/Collection");
+    EXPECT_EQ(collection.ChildCount(), 2);
+    EXPECT_TRUE(Shows(*collection.Require("Item1"), RequireRow<Items>(20003).icon));
 
     Tap("UI_Fail/Window/Home");
     game.Wait(2.5f);
@@ -45,6 +50,7 @@ TEST_F(RunEnd, DecliningTheReviveBooksOneDeathAndLeadsToANewRun) {
     Die();
     Tap("ReviveOffer/Window/Decline");
     EXPECT_EQ(Deaths(), 2);
+    EXPECT_EQ(collection.ChildCount(), 0);
     EXPECT_EQ(TextAt("UI_Fail/Window/Kills/Value"), "0");
 }
 
