@@ -2,6 +2,8 @@
 
 namespace cinnabar {
 
-std::vector<std::string> ContentFolders() { return {CONTENT_FOLDER, BAKED_FOLDER}; }
+std::vector<std::string> ContentFolders() {
+    return {CONTENT_FOLDER, BAKED_FOLDER};
+}
 
 }  // namespace cinnabar

@@ -35,15 +35,17 @@ void Play(Window& window, World& world) {
 
 int main() try {
     const Log::Listener terminal([](Log::Level level, const std::string& message) {
-        if (level != Log::Level::Info) fmt::print(stderr, "{}: {}\n", level == Log::Level::Error ? "error" : "warning", message);
+        if (level != Log::Level::Info)
+            fmt::print(stderr, "{}: {}\n", level == Log::Level::Error ? "error" : "warning", message);
     });
     Window window("朱砂行 Cinnabar", {1280, 720});
-    World world(GameTypes(), GameContent(),
-                {.dataFolder = Window::DataFolder("cinnabar"),
-                 .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
-                 .screenSize = window.Size(),
-                 .headless = false,
-                 .lockstep = false});
+    World world(
+        GameTypes(), GameContent(),
+        {.dataFolder = Window::DataFolder("cinnabar"),
+         .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
+         .screenSize = window.Size(),
+         .headless = false,
+         .lockstep = false});
     StartGame();
     Scenes::Get().Load(scenes::TRAINING);
     Play(window, world);

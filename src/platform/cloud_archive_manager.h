@@ -10,7 +10,8 @@ namespace cinnabar {
 class CloudArhiveManager : public MonoSingleton<CloudArhiveManager> {
 public:
     void Init();
-    /// Uploads the record, unless the slot could not be read: that would put a stranger's progress in its place.
+    /// Uploads the record, unless the slot could not be read: that would put a stranger's progress in its
+    /// place.
     void SaveData();
 
 private:

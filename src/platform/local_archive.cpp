@@ -19,7 +19,8 @@ public:
         Threads::Get().Launch([self = shared_from_this(), index, answer] { answer(self->Read(index)); });
     }
     void Save(ArchiveRecord record) override {
-        Threads::Get().Launch([self = shared_from_this(), record, serial = ++asked] { self->Write(record, serial); });
+        Threads::Get().Launch(
+            [self = shared_from_this(), record, serial = ++asked] { self->Write(record, serial); });
     }
 
 private:
@@ -32,7 +33,8 @@ private:
         if (!fs::exists(PathOf(index), error)) return {.failed = !!error};
         ArchiveRecord record{index, "", ""};
         std::ifstream file(PathOf(index));
-        if (!std::getline(file, record.title) || !std::getline(file, record.data, '\0')) return {.failed = true};
+        if (!std::getline(file, record.title) || !std::getline(file, record.data, '\0'))
+            return {.failed = true};
         return {.record = record};
     }
 
@@ -44,7 +46,9 @@ private:
         std::error_code error;
         fs::create_directories(folder, error);
         const fs::path draft = PathOf(record.index) += ".new";
-        const bool complete = (std::ofstream(draft) << record.title << '\n' << record.data << std::flush).good();
+        const bool complete = (std::ofstream(draft) << record.title << '\n'
+                                                    << record.data << std::flush)
+                                  .good();
         if (complete) fs::rename(draft, PathOf(record.index), error);
         if (!complete || error) Log::Warning("cannot write {}", PathOf(record.index).string());
     }
@@ -56,6 +60,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<CloudArchive> OpenLocalArchive(const std::string& folder) { return std::make_shared<LocalArchive>(folder); }
+std::shared_ptr<CloudArchive> OpenLocalArchive(const std::string& folder) {
+    return std::make_shared<LocalArchive>(folder);
+}
 
 }  // namespace cinnabar

@@ -12,7 +12,8 @@ class LootTest : public GameTest {
 protected:
     /// Builds a template written in place, and lets it start.
     Ref<GameObject> Place(const std::string& yaml, Vec2 offset = {}) {
-        const auto object = Instantiate(Assets::From<Template>(ParseYaml(yaml, "test.yaml").front()), {Body().Position() + offset});
+        const auto object = Instantiate(Assets::From<Template>(ParseYaml(yaml, "test.yaml").front()),
+                                        {Body().Position() + offset});
         game.Frames(4);
         return object;
     }

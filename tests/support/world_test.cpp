@@ -16,6 +16,8 @@ void WorldTest::Frames(int count) {
     for (int i = 0; i < count; ++i) world->Step();
 }
 
-void WorldTest::Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds * Time::FRAMES_PER_SECOND))); }
+void WorldTest::Wait(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds * Time::FRAMES_PER_SECOND)));
+}
 
 }  // namespace cinnabar

@@ -43,7 +43,9 @@ void Driver::Restart() {
     Start();
 }
 
-void Driver::Reseed(std::uint64_t seed) { Random() = RandomSource(settings.seed = seed); }
+void Driver::Reseed(std::uint64_t seed) {
+    Random() = RandomSource(settings.seed = seed);
+}
 
 void Driver::Scene(const std::string& name) {
     if (!Scenes::Has(name)) throw std::invalid_argument("there is no scene '" + name + "'");
@@ -58,7 +60,9 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) world->Step();
 }
 
-void Driver::Wait(float seconds) { Frames(std::lround(seconds * Time::FRAMES_PER_SECOND)); }
+void Driver::Wait(float seconds) {
+    Frames(std::lround(seconds * Time::FRAMES_PER_SECOND));
+}
 
 bool Driver::WaitUntil(const std::function<bool()>& done, float seconds) {
     for (int left = std::lround(seconds * Time::FRAMES_PER_SECOND); !done(); --left) {
@@ -75,9 +79,13 @@ void Driver::Press(const std::string& key) {
     Frames(1);
 }
 
-void Driver::Touch(PointerEvent::Kind kind, Vec2 point, int finger) { Input::Get().Push(PointerEvent{kind, finger, point}); }
+void Driver::Touch(PointerEvent::Kind kind, Vec2 point, int finger) {
+    Input::Get().Push(PointerEvent{kind, finger, point});
+}
 
-void Driver::Tap(Vec2 point) { Draw({point}); }
+void Driver::Tap(Vec2 point) {
+    Draw({point});
+}
 
 void Driver::Draw(const std::vector<Vec2>& corners, int finger) {
     Vec2 point = corners.at(0);
@@ -94,10 +102,13 @@ void Driver::Draw(const std::vector<Vec2>& corners, int finger) {
     Frames(1);
 }
 
-bool Driver::Command(const std::string& line) { return Console::Get().Execute(line); }
+bool Driver::Command(const std::string& line) {
+    return Console::Get().Execute(line);
+}
 
 Bitmap Driver::Shot() {
-    if (!painter || painter->TargetSize() != Host().screenSize) painter = std::make_unique<Painter>(Host().screenSize);
+    if (!painter || painter->TargetSize() != Host().screenSize)
+        painter = std::make_unique<Painter>(Host().screenSize);
     Graphics::Get().Draw(*painter);
     Bitmap picture = painter->Capture();
     painter->Present();

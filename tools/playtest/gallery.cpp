@@ -31,7 +31,8 @@ Bitmap ContactSheet(const Named<std::vector<Asset<Sprite>>>& clips) {
     Vec2 corner{NAME_WIDTH, painter.TargetSize().y};
     for (const auto& [name, frames] : clips) {
         corner = {NAME_WIDTH, corner.y - cell.y};
-        TextLayout(name, {.fontSize = 20}, {{0, corner.y}, {NAME_WIDTH, corner.y + cell.y}}).Draw(painter, {}, Color::White());
+        TextLayout(name, {.fontSize = 20}, {{0, corner.y}, {NAME_WIDTH, corner.y + cell.y}})
+            .Draw(painter, {}, Color::White());
         for (const auto& sprite : frames) {
             painter.Draw(*sprite->texture, sprite->area, {corner, corner + cell}, {});
             corner.x += cell.x;
@@ -83,9 +84,11 @@ std::vector<std::string> WriteGallery(Driver& driver, const std::string& folder)
     };
     driver.Scene(scenes::TRAINING);
     for (const Document& document : GameContent().Documents()) {
-        if (document.kind == "SpriteSheet") write("sprites/" + document.key, ContactSheet(Assets::Get<SpriteSheet>(document.key)->clips));
+        if (document.kind == "SpriteSheet")
+            write("sprites/" + document.key, ContactSheet(Assets::Get<SpriteSheet>(document.key)->clips));
     }
-    for (const std::string& key : Assets::FindByLabels({"Room"})) write("rooms/" + key, RoomPicture(driver, key));
+    for (const std::string& key : Assets::FindByLabels({"Room"}))
+        write("rooms/" + key, RoomPicture(driver, key));
     write("skins", SkinLineUp(driver));
     return files;
 }

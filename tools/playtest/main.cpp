@@ -14,12 +14,15 @@ using namespace cinnabar;
 
 namespace {
 
-void Print(const Json& line) { std::cout << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl; }
+void Print(const Json& line) {
+    std::cout << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
 
 Vec2 ReadSize(const std::string& text) {
     constexpr int LARGEST = 8192;
     int width = 0, height = 0;
-    if (std::sscanf(text.c_str(), "%dx%d", &width, &height) != 2 || std::min(width, height) < 1 || std::max(width, height) > LARGEST) {
+    if (std::sscanf(text.c_str(), "%dx%d", &width, &height) != 2 || std::min(width, height) < 1 ||
+        std::max(width, height) > LARGEST) {
         throw std::invalid_argument("expected a size such as 1280x720, found '" + text + "'");
     }
     return {width, height};
@@ -28,7 +31,8 @@ Vec2 ReadSize(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Drives the game without a window. Prints a JSON object a line, and fails on any logged error.");
+    CLI::App app(
+        "Drives the game without a window. Prints a JSON object a line, and fails on any logged error.");
     app.require_subcommand(1);
     HostSettings settings;
     std::string file, folder, size = "1280x720";
@@ -56,7 +60,9 @@ int main(int argc, char** argv) {
             RunScript(driver, steps, file, std::cout);
         } else if (*content) {
             const auto unused = ContentCheck::Run();
-            Print({{"documents", GameContent().Documents().size()}, {"errors", errors.size()}, {"unused", unused}});
+            Print({{"documents", GameContent().Documents().size()},
+                   {"errors", errors.size()},
+                   {"unused", unused}});
         } else if (*gallery) {
             for (const std::string& picture : WriteGallery(driver, folder)) Print({{"picture", picture}});
         }

@@ -14,7 +14,8 @@ std::vector<Vec2> ReadPoints(std::string text) {
     std::ranges::replace(text, ',', ' ');
     std::istringstream numbers(text);
     std::vector<Vec2> points;
-    for (Vec2 point; !(numbers >> std::ws).eof(); points.emplace_back(point.x, Host().screenSize.y - point.y)) {
+    for (Vec2 point; !(numbers >> std::ws).eof();
+         points.emplace_back(point.x, Host().screenSize.y - point.y)) {
         if (!(numbers >> point.x >> point.y)) throw std::invalid_argument("expected points as X,Y");
     }
     if (points.empty()) throw std::invalid_argument("expected a point");
@@ -35,7 +36,9 @@ void RunStep(Driver& driver, const std::string& step, const std::string& rest, s
     } else if (step == "console") {
         if (!driver.Command(rest)) throw std::invalid_argument(Console::Get().Output().back());
     } else {
-        throw std::invalid_argument("unknown step '" + step + "'; expected scene, wait, down, up, press, tap, draw, console, shot or dump");
+        throw std::invalid_argument(
+            "unknown step '" + step +
+            "'; expected scene, wait, down, up, press, tap, draw, console, shot or dump");
     }
 }
 

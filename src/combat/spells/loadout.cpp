@@ -6,11 +6,11 @@
 #include "core/framework/game_handler.h"
 #include "core/player/player_manager.h"
 #include "core/ui/ui_simple_flash.h"
+#include "dungeon/items/ui_money_ctrl.h"
 #include "dungeon/level/dungeon_manager.h"
+#include "dungeon/objects/shop.h"
 #include "engine/scene/type.h"
 #include "engine/ui/graphic.h"
-#include "dungeon/items/ui_money_ctrl.h"
-#include "dungeon/objects/shop.h"
 
 #include <algorithm>
 
@@ -95,9 +95,9 @@ void UISpellContainerCtrl::Check() {
 
 void UISpellContainerCtrl::Awake() {
     events::PlayerAddOneToOwnedSpells.Listen(this, &UISpellContainerCtrl::PlayerAddOneToOwnedSpells);
-events::BuySpellFromShop.Listen(this, [this](Ref<ShopItemCtrl> offer) {
-if (Acquire(offer->ID())) UIMoneyCtrl::CompletePurchase(*offer);
-});
+    events::BuySpellFromShop.Listen(this, [this](Ref<ShopItemCtrl> offer) {
+        if (Acquire(offer->ID())) UIMoneyCtrl::CompletePurchase(*offer);
+    });
 }
 
 void UISpellContainerCtrl::PlayerAddOneToOwnedSpells(int id, Ref<GameObject> pickUp) {

@@ -5,6 +5,7 @@
 #include "core/framework/extensions.h"
 #include "core/framework/scene_handler.h"
 #include "core/player/player_manager.h"
+#include "dungeon/items/ui_item_ctrl.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/objects/interaction_hint.h"
 #include "engine/base/log.h"
@@ -13,7 +14,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scenes.h"
-#include "dungeon/items/ui_item_ctrl.h"
 
 #include <algorithm>
 
@@ -132,8 +132,8 @@ void WeaponManager::ReStartWeaponBehavior() {
 
 void WeaponManager::EnlargeWeapon(float amount) {
     WeaponScale += amount;
-const UIItemCtrl& items = *UIItemCtrl::Instance();
-if (items.SearchForItem(GIANT_BRACER) && items.SearchForItem(GOLDEN_CIRCLET)) WeaponScale = PAIRED_SCALE;
+    const UIItemCtrl& items = *UIItemCtrl::Instance();
+    if (items.SearchForItem(GIANT_BRACER) && items.SearchForItem(GOLDEN_CIRCLET)) WeaponScale = PAIRED_SCALE;
     if (currentWeaponPrefab) currentWeaponPrefab->SetLocalScale(Vec2(WeaponScale));
 }
 

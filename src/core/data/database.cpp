@@ -47,28 +47,34 @@ Value ToDictionary(const std::string& cell, const FieldInfo& column, const Origi
 }
 
 /// An empty cell leaves its column at zero, false or empty.
-Value ToRow(const std::vector<std::string>& cells, const std::vector<const FieldInfo*>& columns, const Origin& where) {
-    if (cells.size() != columns.size()) where.Fail(fmt::format("expected {} cells, found {}", columns.size(), cells.size()));
+Value ToRow(const std::vector<std::string>& cells, const std::vector<const FieldInfo*>& columns,
+            const Origin& where) {
+    if (cells.size() != columns.size())
+        where.Fail(fmt::format("expected {} cells, found {}", columns.size(), cells.size()));
     std::vector<Value::Entry> row;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i].empty()) continue;
         const FieldInfo& column = *columns[i];
         // A spreadsheet program saves TRUE and FALSE.
         const std::string text = cells[i] == "TRUE" ? "true" : cells[i] == "FALSE" ? "false" : cells[i];
-        row.push_back({column.name, *column.type == typeid(Dictionary) ? ToDictionary(text, column, where) : Value::Scalar(text, where)});
+        row.push_back({column.name, *column.type == typeid(Dictionary) ? ToDictionary(text, column, where)
+                                                                       : Value::Scalar(text, where)});
     }
     return Value::Map(std::move(row), where);
 }
 
-void ReadTable(const std::string& file, const TypeInfo& type, const std::function<void(const Value&)>& addRow) try {
+void ReadTable(const std::string& file, const TypeInfo& type,
+               const std::function<void(const Value&)>& addRow) try {
     const Origin origin = Origin::In(file);
     io::LineReader lines(Assets::PathOf(file));
     std::vector<const FieldInfo*> columns;
     for (const std::string& name : SplitCells(lines.next_line(), origin)) {
-        if (!columns.emplace_back(type.FindField(name))) origin.Fail(fmt::format("unknown column '{}'", name));
+        if (!columns.emplace_back(type.FindField(name)))
+            origin.Fail(fmt::format("unknown column '{}'", name));
     }
     for (const FieldInfo& column : type.fields) {
-        if (std::ranges::count(columns, &column) != 1) origin.Fail(fmt::format("expected one column '{}'", column.name));
+        if (std::ranges::count(columns, &column) != 1)
+            origin.Fail(fmt::format("expected one column '{}'", column.name));
     }
     while (char* line = lines.next_line()) {
         const Origin where = origin.AtLine(lines.get_file_line());

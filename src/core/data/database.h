@@ -46,7 +46,9 @@ public:
     }
 
 private:
-    std::tuple<Sheet<Spells>, Sheet<Weapons>, Sheet<Items>, Sheet<DropItems>, Sheet<Monsters>, Sheet<Pets>, Sheet<Plants>, Sheet<PlayerProperties>> sheets;
+    std::tuple<Sheet<Spells>, Sheet<Weapons>, Sheet<Items>, Sheet<DropItems>, Sheet<Monsters>, Sheet<Pets>,
+               Sheet<Plants>, Sheet<PlayerProperties>>
+        sheets;
 };
 
 }  // namespace cinnabar

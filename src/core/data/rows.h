@@ -16,7 +16,11 @@ struct Dictionary : Named<float> {
 /// Drop items, items, talismans and weapons share one number space, so an ID tells its kind.
 enum class IdKind { DropItem, Item, Spell, Weapon, None };
 constexpr IdKind KindOf(int id) {
-    return id < 20000 ? IdKind::DropItem : id < 30000 ? IdKind::Item : id < 40000 ? IdKind::Spell : id < 50000 ? IdKind::Weapon : IdKind::None;
+    return id < 20000   ? IdKind::DropItem
+           : id < 30000 ? IdKind::Item
+           : id < 40000 ? IdKind::Spell
+           : id < 50000 ? IdKind::Weapon
+                        : IdKind::None;
 }
 
 /// In ascending order.

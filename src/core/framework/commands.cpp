@@ -6,14 +6,14 @@
 #include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
 #include "core/player/player_manager.h"
+#include "dungeon/items/ui_drop_item_ctrl.h"
+#include "dungeon/items/ui_item_ctrl.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "engine/base/log.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/console/console.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
-#include "dungeon/items/ui_item_ctrl.h"
-#include "dungeon/items/ui_drop_item_ctrl.h"
 
 namespace cinnabar {
 namespace {
@@ -42,8 +42,8 @@ Commands::Commands() {
     console.Add("DropWeapon", "", DropWeapon);
     console.Add("AddSpell", "<ID>", AddSpell);
     console.Add("EquipSpell", "<ID>", EquipSpell);
-console.Add("AddItem", "<ID>", AddItem);
-console.Add("AddDropItem", "<ID>", AddDropItem);
+    console.Add("AddItem", "<ID>", AddItem);
+    console.Add("AddDropItem", "<ID>", AddDropItem);
 }
 
 void Commands::ChangeAbility(int mulity) {
@@ -98,13 +98,13 @@ void Commands::DropWeapon() {
 }
 
 void Commands::AddItem(int target) {
-ThePlayer();
-UIItemCtrl::Instance()->AddItemByConsole(target);
+    ThePlayer();
+    UIItemCtrl::Instance()->AddItemByConsole(target);
 }
 
 void Commands::AddDropItem(int target) {
-ThePlayer();
-UIDropItemCtrl::Instance()->Take(RequireRow<DropItems>(target).ID);
+    ThePlayer();
+    UIDropItemCtrl::Instance()->Take(RequireRow<DropItems>(target).ID);
 }
 
 void Commands::AddSpell(int id) {

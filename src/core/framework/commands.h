@@ -21,8 +21,8 @@ public:
     static void ChangeWeaponTo(int target, bool createPrefab);
     static void DropWeapon();
     static void AddItem(int target);
-static void AddDropItem(int target);
-static void AddSpell(int id);
+    static void AddDropItem(int target);
+    static void AddSpell(int id);
     /// Binds it to its slot only: the loadout does not show it, and it cannot be drawn.
     static void EquipSpell(int id);
 };

@@ -54,6 +54,8 @@ void TimeLineCtrl::Start() {
     player->Require<PlayableDirector>()->Play();
 }
 
-std::unique_ptr<PlayableBehaviour> Player::CreatePlayable(GameObject& owner) { return std::make_unique<Move>(owner); }
+std::unique_ptr<PlayableBehaviour> Player::CreatePlayable(GameObject& owner) {
+    return std::make_unique<Move>(owner);
+}
 
 }  // namespace cinnabar

@@ -10,7 +10,8 @@ public:
     void Start() override;
 };
 
-/// The cut-scene's clip: the director's object walks to x = -1, then the player is released into a conversation.
+/// The cut-scene's clip: the director's object walks to x = -1, then the player is released into a
+/// conversation.
 class Player : public PlayableAsset {
 public:
     std::unique_ptr<PlayableBehaviour> CreatePlayable(GameObject& owner) override;

@@ -134,6 +134,17 @@ inline constexpr Event<int> RemoveDebuff{"RemoveDebuff"};
 inline constexpr Event<std::string, float, float> SpellEffectOnPlayer{"SpellEffectOnPlayer"};
 
 /// The events that content may emit.
-inline constexpr std::array FOR_CONTENT{PlayerSuccess.name, OpenMiniMap.name, CloseMiniMap.name, ChangeMainButton.name, ReturnMainButton.name, NewExplosionSpell.name, MonsterStartAimingForPlayer.name, AddDebuff.name, RemoveDebuff.name, HideDetails.name, PlayerShowHands.name, PlayerHideHands.name};
+inline constexpr std::array FOR_CONTENT{PlayerSuccess.name,
+                                        OpenMiniMap.name,
+                                        CloseMiniMap.name,
+                                        ChangeMainButton.name,
+                                        ReturnMainButton.name,
+                                        NewExplosionSpell.name,
+                                        MonsterStartAimingForPlayer.name,
+                                        AddDebuff.name,
+                                        RemoveDebuff.name,
+                                        HideDetails.name,
+                                        PlayerShowHands.name,
+                                        PlayerHideHands.name};
 
 }  // namespace cinnabar::events

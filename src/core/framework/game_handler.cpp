@@ -63,7 +63,9 @@ void GameHandler::LoadRecord() {
     Save();
 }
 
-void GameHandler::Save() const { SaveStore::Get().SaveText(RECORD_KEY, saveData.ToJson()); }
+void GameHandler::Save() const {
+    SaveStore::Get().SaveText(RECORD_KEY, saveData.ToJson());
+}
 
 void GameHandler::SetAndSave(int& counter, int count) {
     counter = count;

@@ -10,7 +10,8 @@ namespace cinnabar {
 
 void InputManager::Describe(Type<InputManager>& type) {
     type.Method("SuspendPlayerInput", &InputManager::SuspendPlayerInput)
-        .Method("RecoverPlayerInput", +[](InputManager& self) { self.RecoverPlayerInput(); })
+        .Method(
+            "RecoverPlayerInput", +[](InputManager& self) { self.RecoverPlayerInput(); })
         .Method("ClickCount", &InputManager::ClickCount);
 }
 
@@ -19,10 +20,13 @@ void InputManager::Update() {
     PlayerAttackDirection = PlayerFaceDirection;
 }
 
-void InputManager::OnDisable() { for (const char* name : {"Interact", "Navigate"}) Dialogue::Get().UnregisterAction(name); }
+void InputManager::OnDisable() {
+    for (const char* name : {"Interact", "Navigate"}) Dialogue::Get().UnregisterAction(name);
+}
 
 void InputManager::RecoverPlayerInput() {
-    if (const auto player = PlayerManager::Instance(); !player || !player->IsDead()) playerInput->ActivateInput();
+    if (const auto player = PlayerManager::Instance(); !player || !player->IsDead())
+        playerInput->ActivateInput();
 }
 
 void InputManager::StartUp() {
@@ -43,7 +47,7 @@ void InputManager::StartUp() {
     PlayerMainSkill = playerInput->Action("Skill");
 
     Dialogue::Get().RegisterAction("Interact", PlayerInteraction);
-Dialogue::Get().RegisterAction("Navigate", PlayerMovementInput);
+    Dialogue::Get().RegisterAction("Navigate", PlayerMovementInput);
     PlayerMovementInput->performed.Add(this, &InputManager::UpdateMovementDirection);
     PlayerClick->performed.Add(this, &InputManager::ClickCount);
     events::DisableMainAttack.Listen(this, &InputManager::DisableMainAttack);

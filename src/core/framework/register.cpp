@@ -2,13 +2,13 @@
 #include "core/framework/camera_ctrl.h"
 #include "core/framework/commands.h"
 #include "core/framework/cut_scene.h"
+#include "core/framework/event_so.h"
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
 #include "core/framework/input_manager.h"
 #include "core/framework/scene_handler.h"
 #include "core/framework/sound_manager.h"
 #include "engine/scene/registry.h"
-#include "core/framework/event_so.h"
 
 #include <algorithm>
 
@@ -26,8 +26,12 @@ void RegisterFramework(Registry& registry) {
     registry.Add<EventSO>("EventSO");
     registry.AddAsset<AudioSO>("AudioSO");
     registry.AddSystem<Commands>();
-    registry.AddVocabulary("sound", [](std::string_view name, auto) { return SoundManager::Instance()->Has(std::string(name)); });
-    registry.AddVocabulary("event", [](std::string_view name, auto) { return std::ranges::count(events::FOR_CONTENT, name) > 0; });
+    registry.AddVocabulary("sound", [](std::string_view name, auto) {
+        return SoundManager::Instance()->Has(std::string(name));
+    });
+    registry.AddVocabulary("event", [](std::string_view name, auto) {
+        return std::ranges::count(events::FOR_CONTENT, name) > 0;
+    });
 }
 
 }  // namespace cinnabar

@@ -32,7 +32,8 @@ SaveData SaveData::FromJson(const std::string& text) {
     ForEachEntry(record, [&](const char* key, auto& value) {
         value = json.value(key, value);
         // The library would quietly turn 1.5 or true into a counter.
-        if (json.contains(key) && json[key] != Json(value)) throw std::runtime_error(std::string("a wrong value for ") + key);
+        if (json.contains(key) && json[key] != Json(value))
+            throw std::runtime_error(std::string("a wrong value for ") + key);
     });
     return record;
 }

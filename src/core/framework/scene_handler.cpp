@@ -14,7 +14,8 @@ namespace {
 
 /// Empty where the music that is playing goes on.
 std::string MusicOf(const std::string& scene) {
-    if (scene == scenes::TUTORIAL || scene == scenes::LEVEL_1 || scene == scenes::LEVEL_2) return "BackGround";
+    if (scene == scenes::TUTORIAL || scene == scenes::LEVEL_1 || scene == scenes::LEVEL_2)
+        return "BackGround";
     if (scene == scenes::HOME) return "BackGround_Home";
     return scene == scenes::LEVEL_3 ? "BackGround_3" : "";
 }
@@ -39,11 +40,14 @@ void SceneHandler::LoadScene(const std::string& sceneName) {
     StartRoutine(WaitForBlack(sceneName));
 }
 
-void SceneHandler::GoHome() { LoadScene(Scenes::Has(scenes::HOME) ? scenes::HOME : scenes::TRAINING); }
+void SceneHandler::GoHome() {
+    LoadScene(Scenes::Has(scenes::HOME) ? scenes::HOME : scenes::TRAINING);
+}
 
 void SceneHandler::StartUp() {
     Scenes::Get().changed.Add(this, &SceneHandler::OnSceneChanged);
-    events::LoadScene.Listen(this, [this](const std::string& name) { LoadScene(name.empty() ? scenes::HOME : name); });
+    events::LoadScene.Listen(
+        this, [this](const std::string& name) { LoadScene(name.empty() ? scenes::HOME : name); });
 }
 
 void SceneHandler::LeaveTitle(const std::string& sceneName) {

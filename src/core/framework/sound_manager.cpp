@@ -19,7 +19,9 @@ void AudioSFX::Describe(Type<AudioSFX>& type) {
     type.Field("audioType", &AudioSFX::audioType).Field("audioClips", &AudioSFX::audioClips);
 }
 
-void AudioSO::Describe(Type<AudioSO>& type) { type.Field("sfxs", &AudioSO::sfxs); }
+void AudioSO::Describe(Type<AudioSO>& type) {
+    type.Field("sfxs", &AudioSO::sfxs);
+}
 
 void AudioPlayer::PlayAudio(const Asset<AudioClip>& clip, std::function<void()> callBack) {
     isPlaying = true;
@@ -65,7 +67,9 @@ void SoundManager::PlaySFX(const std::string& audioName, std::function<void()> c
     const Asset<AudioClip> clip = PickClip(audioName);
     if (!clip) return;
     const auto idle = std::ranges::find(audioSources, false, &AudioPlayer::isPlaying);
-    AudioPlayer& voice = idle != audioSources.end() ? *idle : audioSources.emplace_back(AudioPlayer{Owner().Add<AudioSource>()});
+    AudioPlayer& voice = idle != audioSources.end()
+                             ? *idle
+                             : audioSources.emplace_back(AudioPlayer{Owner().Add<AudioSource>()});
     voice.audioSource->SetVolume(currentSFXVol * allVol);
     voice.PlayAudio(clip, std::move(callBack));
 }
@@ -92,7 +96,9 @@ Asset<AudioClip> SoundManager::PickClip(const std::string& name) const {
 
 void SoundManager::FadeMusicTo(float volume, float duration) {
     musicFade.Kill();
-    musicFade = Tween(*this, duration, [this, from = currentBGM->Volume(), volume](float share) { currentBGM->SetVolume(Lerp(from, volume, share)); });
+    musicFade = Tween(*this, duration, [this, from = currentBGM->Volume(), volume](float share) {
+        currentBGM->SetVolume(Lerp(from, volume, share));
+    });
     musicFade.With(volume > 0 ? Ease::InSine : Ease::OutQuad).InRealTime();
 }
 

@@ -71,6 +71,8 @@ private:
 };
 
 /// Short for asking the sound manager.
-inline void PlaySound(const std::string& name) { SoundManager::Instance()->PlayAudio(name); }
+inline void PlaySound(const std::string& name) {
+    SoundManager::Instance()->PlayAudio(name);
+}
 
 }  // namespace cinnabar

@@ -11,7 +11,8 @@ void GroundDetction::Describe(Type<GroundDetction>& type) {
 
 void GroundDetction::Update() {
     if (stop) return;
-    for (const auto& hit : Physics::RaycastAll(Position(), {0, -1}, dis, targetLayer)) touch |= hit.collider->HasTag("Ground");
+    for (const auto& hit : Physics::RaycastAll(Position(), {0, -1}, dis, targetLayer))
+        touch |= hit.collider->HasTag("Ground");
 }
 
 }  // namespace cinnabar

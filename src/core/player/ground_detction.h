@@ -5,7 +5,8 @@
 
 namespace cinnabar {
 
-/// Looks straight down every frame, until told to stop, and sets `touch` on finding ground. Its reader clears it.
+/// Looks straight down every frame, until told to stop, and sets `touch` on finding ground. Its reader clears
+/// it.
 class GroundDetction : public Component {
 public:
     static void Describe(Type<GroundDetction>& type);

@@ -34,7 +34,9 @@ void PlayerAnimationCtrl::Awake() {
     ShowHandMovement();
 }
 
-void PlayerAnimationCtrl::LateUpdate() { Face(InputManager::Instance()->PlayerFaceDirection.x); }
+void PlayerAnimationCtrl::LateUpdate() {
+    Face(InputManager::Instance()->PlayerFaceDirection.x);
+}
 
 void PlayerAnimationCtrl::SetFloat(std::string_view parameter, float value) {
     for (const auto& animator : partsAnimCtrl) animator->SetFloat(parameter, value);
@@ -53,14 +55,20 @@ void PlayerAnimationCtrl::AddOneItemOnPlayer(SpriteRenderer& sr, Ref<Animator> a
 }
 
 void PlayerAnimationCtrl::PlayFootStep() {
-    const auto around = Physics::OverlapBox(Rect::Around(PlayerManager::Instance()->PlayerPosition(), {2, 2}));
-    const bool isWading = std::ranges::any_of(around, [](const auto& collider) { return collider->HasTag("Water"); });
+    const auto around =
+        Physics::OverlapBox(Rect::Around(PlayerManager::Instance()->PlayerPosition(), {2, 2}));
+    const bool isWading =
+        std::ranges::any_of(around, [](const auto& collider) { return collider->HasTag("Water"); });
     PlaySound(isWading ? "WaterFootStep" : "FootStep");
 }
 
-void PlayerAnimationCtrl::PlayJump() { PlaySound("Jump"); }
+void PlayerAnimationCtrl::PlayJump() {
+    PlaySound("Jump");
+}
 
-void PlayerAnimationCtrl::PlayDash() { PlaySound("Dash"); }
+void PlayerAnimationCtrl::PlayDash() {
+    PlaySound("Dash");
+}
 
 void PlayerAnimationCtrl::ShowFailUI() {
     Time::SetScale(0);

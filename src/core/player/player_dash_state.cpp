@@ -68,7 +68,8 @@ void PlayerDashState::UpdateBehaviour(float dt) {
         actor->velocity = {};
         return;
     }
-    actor->velocity = dashDirection * (currentSpeedMultiplier * initialVelocity * movementCurve.At(dashCursor));
+    actor->velocity =
+        dashDirection * (currentSpeedMultiplier * initialVelocity * movementCurve.At(dashCursor));
     dashCursor += dt / duration;
     isDone = dashCursor + TOLERANCE >= 1;
 }
@@ -111,12 +112,14 @@ void PlayerDashState::SetProtected(bool isDashing) {
     const auto player = PlayerManager::Instance();
     player->invincible = isDashing;
     player->playerCtrl->PlayerAnim->SetBool("Dashing", isDashing);
-    if (!player->IsDead()) actor->Owner().SetLayer(isDashing ? Utilities::LAYER_PLAYER_IN_THE_AIR : Utilities::LAYER_PLAYER);
+    if (!player->IsDead())
+        actor->Owner().SetLayer(isDashing ? Utilities::LAYER_PLAYER_IN_THE_AIR : Utilities::LAYER_PLAYER);
 }
 
 bool PlayerDashState::IsBorderAhead() const {
     return Scenes::Get().Active() != scenes::HOME &&
-           Physics::Raycast(actor->Position(), dashDirection, detectionDis, LayerMask::Of(Utilities::LAYER_MINI_MAP));
+           Physics::Raycast(actor->Position(), dashDirection, detectionDis,
+                            LayerMask::Of(Utilities::LAYER_MINI_MAP));
 }
 
 }  // namespace cinnabar

@@ -7,7 +7,8 @@ namespace cinnabar {
 
 class SpriteTrail;
 
-/// A short invulnerable burst where the stick points, paid for from a meter that refills one charge at a time.
+/// A short invulnerable burst where the stick points, paid for from a meter that refills one charge at a
+/// time.
 class PlayerDashState : public CharacterState {
 public:
     static void Describe(Type<PlayerDashState>& type);

@@ -8,11 +8,11 @@
 #include "core/player/player_effects.h"
 #include "core/player/skin.h"
 #include "dungeon/level/dungeon_manager.h"
+#include "dungeon/objects/map_object_spawner.h"
 #include "engine/character/character_actor.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
-#include "dungeon/objects/map_object_spawner.h"
 
 namespace cinnabar {
 namespace {
@@ -42,7 +42,7 @@ void PlayerManager::CreatePlayer() {
     }
     skinLoaded = false;
     SpellHandler::Instance()->Initialization();
-SpawnerManager::Instance()->OnInit();
+    SpawnerManager::Instance()->OnInit();
 
     const auto player = Instantiate(playerBase, {position});
     player->SurviveSceneLoads();

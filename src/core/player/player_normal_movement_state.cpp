@@ -44,12 +44,15 @@ void PlayerNormalMovementState::ExitBehaviour() {
     walkDust->SetActive(false);
 }
 
-void PlayerNormalMovementState::PostUpdateBehaviour() { walkDust->SetActive(actor->IsGrounded() && actor->velocity.x != 0); }
+void PlayerNormalMovementState::PostUpdateBehaviour() {
+    walkDust->SetActive(actor->IsGrounded() && actor->velocity.x != 0);
+}
 
 void PlayerNormalMovementState::PostCharacterSimulation() {
     const Vec2 velocity = actor->velocity;
     playerAnimationCtrl->SetBool(groundedParameter, actor->IsGrounded());
-    playerAnimationCtrl->SetFloat(verticalSpeedParameter, std::abs(velocity.y) >= SLOWEST_VERTICAL_SPEED ? velocity.y : 0);
+    playerAnimationCtrl->SetFloat(verticalSpeedParameter,
+                                  std::abs(velocity.y) >= SLOWEST_VERTICAL_SPEED ? velocity.y : 0);
     playerAnimationCtrl->SetBool(planarSpeedParameter, velocity.x != 0);
     playerAnimationCtrl->SetBool("Crouched", IsCrouched());
 }

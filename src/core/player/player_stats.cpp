@@ -10,7 +10,8 @@
 namespace cinnabar {
 namespace {
 
-constexpr float MOST_HEARTS = 20, MOST_SP = 99999, MOST_MONEY = 999, MOST_DODGE = 0.5f, LONGEST_INVINCIBILITY = 5;
+constexpr float MOST_HEARTS = 20, MOST_SP = 99999, MOST_MONEY = 999, MOST_DODGE = 0.5f,
+                LONGEST_INVINCIBILITY = 5;
 constexpr int MOST_DASHES = 3;
 
 constexpr float INITIAL_SP = 200, INITIAL_MOVE_SPEED = 5.5f;
@@ -27,7 +28,8 @@ constexpr float CRIT_DAMAGE_PER_STRENGTH = 0.1f, SPEED_PER_AGILE = 0.5f, CRIT_RA
 struct Raise {
     Raise(int& property, float value)
         : points(value == 0 ? 0 : value - property),
-          earnsBonus(value != 0 && std::floor(value / POINTS_PER_BONUS) > std::floor(property / POINTS_PER_BONUS)) {
+          earnsBonus(value != 0 &&
+                     std::floor(value / POINTS_PER_BONUS) > std::floor(property / POINTS_PER_BONUS)) {
         property = static_cast<int>(value);
     }
 
@@ -102,7 +104,9 @@ void PlayerManager::SetCurrentSP(float value) {
     events::UpdateUISP.Emit();
 }
 
-void PlayerManager::SetDodgeRate(float value) { dodgeRate = Clamp(value, 0, MOST_DODGE); }
+void PlayerManager::SetDodgeRate(float value) {
+    dodgeRate = Clamp(value, 0, MOST_DODGE);
+}
 
 void PlayerManager::SetMoveSpeed(float value) {
     moveSpeed = value;
@@ -120,7 +124,9 @@ void PlayerManager::SetMoney(float value) {
     events::UpdateMoney.Emit();
 }
 
-void PlayerManager::SetInvincibleDuration(float value) { invincibleDuration = Clamp(value, 0, LONGEST_INVINCIBILITY); }
+void PlayerManager::SetInvincibleDuration(float value) {
+    invincibleDuration = Clamp(value, 0, LONGEST_INVINCIBILITY);
+}
 
 void PlayerManager::SetStrength(float value) {
     const Raise raise(strength, value);
@@ -172,7 +178,8 @@ void PlayerManager::SpellEffectOnPlayer() {
         buffEffectCtrl->ShowEffectAndStartCountDown(key, change, duration);
         StartRoutine(TakeBack(key, change, duration));
     }
-    Log::Info("{0} changes {1} from {2} to {3} by spell for {4} seconds", key, change, old, Stat(key), duration);
+    Log::Info("{0} changes {1} from {2} to {3} by spell for {4} seconds", key, change, old, Stat(key),
+              duration);
 }
 
 Routine PlayerManager::TakeBack(std::string key, float change, float delay) {

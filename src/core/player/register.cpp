@@ -23,7 +23,8 @@ void RegisterPlayer(Registry& registry) {
     registry.Add<RandomizePlayerSkin>("RandomizePlayerSkin");
     registry.Add<SkinCollectionCtrl>("SkinCollectionCtrl");
     registry.Add<GroundDetction>("GroundDetction");
-    registry.AddVocabulary("stat", [](std::string_view key, auto) { return PlayerManager::IsChangeable(key); });
+    registry.AddVocabulary("stat",
+                           [](std::string_view key, auto) { return PlayerManager::IsChangeable(key); });
 }
 
 }  // namespace cinnabar

@@ -31,8 +31,9 @@ void RandomizePlayerSkin::RandomizeSkin() {
     const bool isSuit = Random().Below(100) < SUITS_IN_100;
     const auto skinParts = std::make_shared<Parts>();
     for (const std::string& layer : LAYERS) {
-        Assets::Load<SpriteSheet>(PickRandom(Assets::FindByLabels({sex, layer})), *this,
-                                  [skinParts, layer](const auto& sheet) { (*skinParts)[layer] = sheet->texture; });
+        Assets::Load<SpriteSheet>(
+            PickRandom(Assets::FindByLabels({sex, layer})), *this,
+            [skinParts, layer](const auto& sheet) { (*skinParts)[layer] = sheet->texture; });
     }
     StopAllRoutines();
     StartRoutine(CombineAllParts(skinParts, isSuit));
@@ -44,8 +45,10 @@ Routine RandomizePlayerSkin::CombineAllParts(std::shared_ptr<Parts> skinParts, b
     for (const std::string& layer : LAYERS) {
         if (!IsWorn(layer, isSuit)) continue;
         const Texture& part = *skinParts->at(layer);
-        if (part.Size() != emptyTexture2D->Size()) throw ContentError("expected " + part.name + " to be as large as the skin");
-        std::ranges::transform(part.Pixels().pixels, skin.pixels, skin.pixels.begin(), [](Pixel top, Pixel under) { return top.a > 0 ? top : under; });
+        if (part.Size() != emptyTexture2D->Size())
+            throw ContentError("expected " + part.name + " to be as large as the skin");
+        std::ranges::transform(part.Pixels().pixels, skin.pixels, skin.pixels.begin(),
+                               [](Pixel top, Pixel under) { return top.a > 0 ? top : under; });
     }
     SaveStore::WriteFile(emptyTexture2D->name + ".png", skin.ToPng());
     emptyTexture2D->SetPixels(std::move(skin));
@@ -61,13 +64,15 @@ void SkinCollectionCtrl::Show(const std::string& entry) {
     const auto texture = SaveStore::Get().KeyExists("PersonSkin") ? LoadTextureFromJson(entry) : nullptr;
     if (!texture) return;
     const float top = texture->Size().y - STANDING_FRAME_FROM_BOTTOM - FRAME_SIZE;
-    skin->sprite = std::make_shared<Sprite>(Sprite{texture, {{0, top}, {FRAME_SIZE, top + FRAME_SIZE}}, {FRAME_SIZE / 2, 0}});
+    skin->sprite = std::make_shared<Sprite>(
+        Sprite{texture, {{0, top}, {FRAME_SIZE, top + FRAME_SIZE}}, {FRAME_SIZE / 2, 0}});
     skin->Owner().SetActive(true);
     hand->Owner().SetActive(true);
 }
 
 Asset<Texture> SkinCollectionCtrl::LoadTextureFromJson(const std::string& json) try {
-    return Texture::From(Bitmap::FromPng(FromBase64(Json::parse(json).at("base64Texture").get<std::string>())));
+    return Texture::From(
+        Bitmap::FromPng(FromBase64(Json::parse(json).at("base64Texture").get<std::string>())));
 } catch (const std::exception& error) {
     Log::Warning("a saved skin is damaged: {}", error.what());
     return nullptr;

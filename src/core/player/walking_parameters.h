@@ -9,13 +9,19 @@
 namespace cinnabar {
 
 enum class InputMode { Hold, Toggle };
-constexpr auto NamesOf(InputMode) { return std::array{"Hold", "Toggle"}; }
+constexpr auto NamesOf(InputMode) {
+    return std::array{"Hold", "Toggle"};
+}
 
 enum class LookingDirectionMode { Movement, Target };
-constexpr auto NamesOf(LookingDirectionMode) { return std::array{"Movement", "Target"}; }
+constexpr auto NamesOf(LookingDirectionMode) {
+    return std::array{"Movement", "Target"};
+}
 
 enum class LookingSource { Velocity, Input };
-constexpr auto NamesOf(LookingSource) { return std::array{"Velocity", "Input"}; }
+constexpr auto NamesOf(LookingSource) {
+    return std::array{"Velocity", "Input"};
+}
 
 struct PlanarMovementParameters {
     static void Describe(Type<PlanarMovementParameters>& type);

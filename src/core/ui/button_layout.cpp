@@ -7,7 +7,9 @@
 
 namespace cinnabar {
 
-void MovableButton::Describe(Type<MovableButton>& type) { type.Field("uiName", &MovableButton::uiName); }
+void MovableButton::Describe(Type<MovableButton>& type) {
+    type.Field("uiName", &MovableButton::uiName);
+}
 
 void MovableButton::LoadPosition() {
     const auto saved = LoadValue<std::array<float, 2>>(uiName);
@@ -28,7 +30,9 @@ void MovableButton::MoveTo(Vec2 screenPoint) {
     Owner().SetLocalPosition(room.Clamped(parent.WorldPose().ToLocal(screenPoint)));
 }
 
-void UIButtonInfo::Describe(Type<UIButtonInfo>& type) { type.Base<MovableButton>(); }
+void UIButtonInfo::Describe(Type<UIButtonInfo>& type) {
+    type.Base<MovableButton>();
+}
 
 void UIButtonInfo::Start() {
     events::AdjustButton.Listen(this, &UIButtonInfo::AdjustButton);
@@ -36,9 +40,13 @@ void UIButtonInfo::Start() {
     AdjustButton();
 }
 
-void UIPositionInfo::Describe(Type<UIPositionInfo>& type) { type.Base<MovableButton>(); }
+void UIPositionInfo::Describe(Type<UIPositionInfo>& type) {
+    type.Base<MovableButton>();
+}
 
-void UIPositionInfo::ResetPosition() { Require<RectTransform>()->SetAnchoredPosition(defaultPosition); }
+void UIPositionInfo::ResetPosition() {
+    Require<RectTransform>()->SetAnchoredPosition(defaultPosition);
+}
 
 void UIAdjustButtonPanel::Describe(Type<UIAdjustButtonPanel>& type) {
     type.Base<UIBasePanel>().Method("ResetButtons", &UIAdjustButtonPanel::ResetButtons);

@@ -19,12 +19,16 @@ constexpr float WEAPON_TURN = -90;
 
 }  // namespace
 
-void UIDetailPanel::SetUpPanelPosition(Vec2 dir) { Owner().SetLocalPosition(dir.x > 0 ? RIGHT_PLACE : LEFT_PLACE); }
+void UIDetailPanel::SetUpPanelPosition(Vec2 dir) {
+    Owner().SetLocalPosition(dir.x > 0 ? RIGHT_PLACE : LEFT_PLACE);
+}
 
 void UIDetailPanel::SetUpPanelDetails(const std::string& type, int id) {
     const auto details = Details::Of(type, id);
     if (!details) return;
-    const auto write = [this](const char* child, const std::string& text) { Owner().Require(child)->Require<Text>()->text = text; };
+    const auto write = [this](const char* child, const std::string& text) {
+        Owner().Require(child)->Require<Text>()->text = text;
+    };
     write("Text_Names", details->name);
     write("Text_ATK", details->atk);
     write("Text_MaxSP", details->sp);
@@ -35,7 +39,9 @@ void UIDetailPanel::SetUpPanelDetails(const std::string& type, int id) {
 
     GameObject& icon = *Owner().Require("Image");
     icon.Require<Image>()->sprite = Assets::Get<Sprite>(details->icon);
-    icon.Require<RectTransform>()->SetSize(type == "Weapon" ? WEAPON_ICON : type == "Spell" ? SPELL_ICON : ITEM_ICON);
+    icon.Require<RectTransform>()->SetSize(type == "Weapon"  ? WEAPON_ICON
+                                           : type == "Spell" ? SPELL_ICON
+                                                             : ITEM_ICON);
     icon.SetLocalRotation(type == "Weapon" ? WEAPON_TURN : 0);
 }
 
@@ -60,7 +66,8 @@ void UIPickUpContentPanel::UpdateInfo(const std::string& type, int id, Ref<GameO
 }
 
 void UIPickUpContentPanel::Replace() {
-    (targetType == "Weapon" ? events::ChangeWeapon : events::PlayerAddOneToOwnedSpells).Emit(targetID, target);
+    (targetType == "Weapon" ? events::ChangeWeapon : events::PlayerAddOneToOwnedSpells)
+        .Emit(targetID, target);
     Hide();
 }
 

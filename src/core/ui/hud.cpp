@@ -13,13 +13,21 @@
 
 namespace cinnabar {
 
-void HeartContainer::Describe(Type<HeartContainer>& type) { type.Field("sprites", &HeartContainer::sprites); }
+void HeartContainer::Describe(Type<HeartContainer>& type) {
+    type.Field("sprites", &HeartContainer::sprites);
+}
 
-void HeartContainer::UpdateHeartImage(int targetSprite) { Require<Image>()->sprite = sprites.at(targetSprite); }
+void HeartContainer::UpdateHeartImage(int targetSprite) {
+    Require<Image>()->sprite = sprites.at(targetSprite);
+}
 
-void UIHPCtrl::Describe(Type<UIHPCtrl>& type) { type.Field("heart", &UIHPCtrl::heart); }
+void UIHPCtrl::Describe(Type<UIHPCtrl>& type) {
+    type.Field("heart", &UIHPCtrl::heart);
+}
 
-void UIHPCtrl::Awake() { events::PlayerRemoved.Listen(this, &UIHPCtrl::StopListeningHPChanges); }
+void UIHPCtrl::Awake() {
+    events::PlayerRemoved.Listen(this, &UIHPCtrl::StopListeningHPChanges);
+}
 
 void UIHPCtrl::InitializeUIHP() {
     Owner().DestroyChildren();
@@ -36,7 +44,8 @@ void UIHPCtrl::StopListeningHPChanges() {
 
 void UIHPCtrl::UpdateUIMaxHP() {
     const std::size_t count = std::ceil(PlayerManager::Instance()->MaxHP());
-    while (hearts.size() < count) hearts.push_back(Instantiate(heart, {.parent = Owner()})->Require<HeartContainer>());
+    while (hearts.size() < count)
+        hearts.push_back(Instantiate(heart, {.parent = Owner()})->Require<HeartContainer>());
     for (; hearts.size() > count; hearts.pop_back()) Destroy(hearts.back()->Owner());
     UpdateUICurrentHP();
 }
@@ -63,7 +72,9 @@ void UISPCtrl::UpdateUISP() {
     spText->text = fmt::format("{:g}", spSlider->Value());
 }
 
-void UIDashCtrl::Describe(Type<UIDashCtrl>& type) { type.Field("on", &UIDashCtrl::on).Field("off", &UIDashCtrl::off); }
+void UIDashCtrl::Describe(Type<UIDashCtrl>& type) {
+    type.Field("on", &UIDashCtrl::on).Field("off", &UIDashCtrl::off);
+}
 
 void UIDashCtrl::Awake() {
     events::UpdateDashAmount.Listen(this, &UIDashCtrl::UpdateDashAmount);
@@ -91,13 +102,21 @@ void UIDashCtrl::ResetUIDash() {
     dashes.clear();
 }
 
-void UIKeyCtrl::Describe(Type<UIKeyCtrl>& type) { type.Field("text", &UIKeyCtrl::text); }
+void UIKeyCtrl::Describe(Type<UIKeyCtrl>& type) {
+    type.Field("text", &UIKeyCtrl::text);
+}
 
-void UIKeyCtrl::Awake() { events::UpdateKeyAmount.Listen(this, &UIKeyCtrl::UpdateKeyAmount); }
+void UIKeyCtrl::Awake() {
+    events::UpdateKeyAmount.Listen(this, &UIKeyCtrl::UpdateKeyAmount);
+}
 
-void UIKeyCtrl::UpdateKeyAmount(int amount) { text->text = std::to_string(amount); }
+void UIKeyCtrl::UpdateKeyAmount(int amount) {
+    text->text = std::to_string(amount);
+}
 
-void UIBossHPCtrl::Describe(Type<UIBossHPCtrl>& type) { type.Base<UIBasePanel>().Field("bossName", &UIBossHPCtrl::bossName); }
+void UIBossHPCtrl::Describe(Type<UIBossHPCtrl>& type) {
+    type.Base<UIBasePanel>().Field("bossName", &UIBossHPCtrl::bossName);
+}
 
 void UIBossHPCtrl::Awake() {
     spSlider = Require<Slider>();
@@ -115,9 +134,13 @@ void UIBossHPCtrl::DisplayBossHP(int monsterID) {
     Show();
 }
 
-void UIBossHPCtrl::UpdateBossHP(float hp) { spSlider->SetValue(hp); }
+void UIBossHPCtrl::UpdateBossHP(float hp) {
+    spSlider->SetValue(hp);
+}
 
-void UIPortrait::Describe(Type<UIPortrait>& type) { type.Field("corner", &UIPortrait::corner).Field("size", &UIPortrait::size); }
+void UIPortrait::Describe(Type<UIPortrait>& type) {
+    type.Field("corner", &UIPortrait::corner).Field("size", &UIPortrait::size);
+}
 
 void UIPortrait::Awake() {
     Asset<Sprite>& sprite = Require<Image>()->sprite;

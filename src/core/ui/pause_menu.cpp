@@ -19,10 +19,14 @@ constexpr const char* CLICK_SOUND = "点击UI";
 }  // namespace
 
 void UISettingPanel::Describe(Type<UISettingPanel>& type) {
-    type.Base<UIBasePanel>().Method("SwitchPanelDisplay", &UISettingPanel::SwitchPanelDisplay).Method("Restart", &UISettingPanel::Restart);
+    type.Base<UIBasePanel>()
+        .Method("SwitchPanelDisplay", &UISettingPanel::SwitchPanelDisplay)
+        .Method("Restart", &UISettingPanel::Restart);
 }
 
-void UISettingPanel::Start() { InputManager::Instance()->UIPanel->performed.Add(this, &UISettingPanel::SwitchPanelDisplay); }
+void UISettingPanel::Start() {
+    InputManager::Instance()->UIPanel->performed.Add(this, &UISettingPanel::SwitchPanelDisplay);
+}
 
 void UISettingPanel::SwitchPanelDisplay() {
     const auto ui = UIManager::Instance();
@@ -48,7 +52,8 @@ void UISettingPanel::Restart() {
 }
 
 void ToggleGroupCtrl::Describe(Type<ToggleGroupCtrl>& type) {
-    type.Field("toggleGroup", &ToggleGroupCtrl::toggleGroup).Method("ToggleSwitch", &ToggleGroupCtrl::ToggleSwitch);
+    type.Field("toggleGroup", &ToggleGroupCtrl::toggleGroup)
+        .Method("ToggleSwitch", &ToggleGroupCtrl::ToggleSwitch);
 }
 
 void ToggleGroupCtrl::Start() {
@@ -71,14 +76,22 @@ bool ToggleGroupCtrl::ShowChosenPage() {
     return true;
 }
 
-void ToggleCtrl::Describe(Type<ToggleCtrl>& type) { type.Base<Toggle>().Field("mouseOverDisplay", &ToggleCtrl::mouseOverDisplay); }
-
-void MainMenu::Describe(Type<MainMenu>& type) {
-    type.Field("SceneToLoad", &MainMenu::SceneToLoad, "scene").Method("StartGame", &MainMenu::StartGame).Method("ExitGame", &MainMenu::ExitGame);
+void ToggleCtrl::Describe(Type<ToggleCtrl>& type) {
+    type.Base<Toggle>().Field("mouseOverDisplay", &ToggleCtrl::mouseOverDisplay);
 }
 
-void MainMenu::StartGame() { Scenes::Get().Load(SceneToLoad); }
+void MainMenu::Describe(Type<MainMenu>& type) {
+    type.Field("SceneToLoad", &MainMenu::SceneToLoad, "scene")
+        .Method("StartGame", &MainMenu::StartGame)
+        .Method("ExitGame", &MainMenu::ExitGame);
+}
 
-void MainMenu::ExitGame() { Host().quitRequested = true; }
+void MainMenu::StartGame() {
+    Scenes::Get().Load(SceneToLoad);
+}
+
+void MainMenu::ExitGame() {
+    Host().quitRequested = true;
+}
 
 }  // namespace cinnabar

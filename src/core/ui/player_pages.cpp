@@ -12,7 +12,9 @@
 namespace cinnabar {
 
 void DetailBox::Describe(Type<DetailBox>& type) {
-    type.Field("displayIcon", &DetailBox::displayIcon).Field("displayTitle", &DetailBox::displayTitle).Field("displayDescription", &DetailBox::displayDescription);
+    type.Field("displayIcon", &DetailBox::displayIcon)
+        .Field("displayTitle", &DetailBox::displayTitle)
+        .Field("displayDescription", &DetailBox::displayDescription);
 }
 
 void DetailBox::Display(const Asset<Sprite>& icon, const std::string& title, const std::string& description) {
@@ -23,11 +25,15 @@ void DetailBox::Display(const Asset<Sprite>& icon, const std::string& title, con
 }
 
 void UIPlayerInfo::Describe(Type<UIPlayerInfo>& type) {
-    type.Base<DetailBox>().Field("propertiesDict", &UIPlayerInfo::propertiesDict).Method("DisplayPropertyDetails", &UIPlayerInfo::DisplayPropertyDetails);
+    type.Base<DetailBox>()
+        .Field("propertiesDict", &UIPlayerInfo::propertiesDict)
+        .Method("DisplayPropertyDetails", &UIPlayerInfo::DisplayPropertyDetails);
 }
 
 void UIPlayerInfo::Start() {
-    const auto valueOf = [this](const std::string& name) { return Owner().Require(name + "/Text")->Require<Text>(); };
+    const auto valueOf = [this](const std::string& name) {
+        return Owner().Require(name + "/Text")->Require<Text>();
+    };
     for (const std::string& name : propertiesDict) properties.emplace_back(name, valueOf(name));
     attackSpeed = valueOf("AttackSpeed");
     DisplayPropertyDetails(Owner().Child(0));
@@ -54,7 +60,9 @@ void UIPlayerInfo::UpdateUIAttackSpeed() {
     attackSpeed->text = WeaponManager::Instance()->currentWeapon ? fmt::format("{:.1f}", speed) : "0";
 }
 
-void UIWeaponDetails::Describe(Type<UIWeaponDetails>& type) { type.Base<DetailBox>(); }
+void UIWeaponDetails::Describe(Type<UIWeaponDetails>& type) {
+    type.Base<DetailBox>();
+}
 
 void UIWeaponDetails::Start() {
     events::ReloadUIWeaponSpriteRenderer.Listen(this, &UIWeaponDetails::RefreshWeapon);

@@ -35,7 +35,23 @@ private:
     void UpdateUIPlayerInfo();
     void UpdateUIAttackSpeed();
 
-    std::vector<std::string> propertiesDict{"Strength", "Agile", "Wisdom", "AttackPower", "CritDamage", "CritRate", "MoveSpeed", "AvailableDashes", "maxSP", "SpellConsumeReduction", "AdditionalSpellAttackPower", "Luck", "MetalAbility", "EarthAbility", "WaterAbility", "FireAbility", "WoodAbility"};
+    std::vector<std::string> propertiesDict{"Strength",
+                                            "Agile",
+                                            "Wisdom",
+                                            "AttackPower",
+                                            "CritDamage",
+                                            "CritRate",
+                                            "MoveSpeed",
+                                            "AvailableDashes",
+                                            "maxSP",
+                                            "SpellConsumeReduction",
+                                            "AdditionalSpellAttackPower",
+                                            "Luck",
+                                            "MetalAbility",
+                                            "EarthAbility",
+                                            "WaterAbility",
+                                            "FireAbility",
+                                            "WoodAbility"};
     Named<Ref<Text>> properties;
     Ref<Text> attackSpeed;
 };

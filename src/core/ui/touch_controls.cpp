@@ -12,11 +12,15 @@ namespace {
 const Vec2 LOCKED_STICK_POSITION{33, 33};
 
 /// Touch screens report the origin for a finger that they have lost.
-bool IsLost(const Pointer& pointer) { return pointer.position == Vec2{}; }
+bool IsLost(const Pointer& pointer) {
+    return pointer.position == Vec2{};
+}
 
 }  // namespace
 
-void UIInputPanel::Describe(Type<UIInputPanel>& type) { type.Base<UIBasePanel>().Field("interactButton", &UIInputPanel::interactButton); }
+void UIInputPanel::Describe(Type<UIInputPanel>& type) {
+    type.Base<UIBasePanel>().Field("interactButton", &UIInputPanel::interactButton);
+}
 
 void UIInputPanel::Awake() {
     events::NewGame.Listen(this, &UIInputPanel::Show);
@@ -24,11 +28,15 @@ void UIInputPanel::Awake() {
     events::HideInteractButton.Listen(this, [this] { interactButton->SetActive(false); });
 }
 
-void InputArea::Describe(Type<InputArea>& type) { type.Field("background", &InputArea::background).Field("stick", &InputArea::stick); }
+void InputArea::Describe(Type<InputArea>& type) {
+    type.Field("background", &InputArea::background).Field("stick", &InputArea::stick);
+}
 
 void InputArea::OnPointerDown(const Pointer& pointer) {
     if (IsLost(pointer) || stick->IsHeld()) return;
-    background->SetLocalPosition(UIManager::Instance()->lockStick ? LOCKED_STICK_POSITION : Owner().WorldPose().ToLocal(pointer.position));
+    background->SetLocalPosition(UIManager::Instance()->lockStick
+                                     ? LOCKED_STICK_POSITION
+                                     : Owner().WorldPose().ToLocal(pointer.position));
     stick->OnPointerDown(pointer);
 }
 
@@ -36,7 +44,9 @@ void InputArea::OnDrag(const Pointer& pointer) {
     if (!IsLost(pointer)) stick->OnDrag(pointer);
 }
 
-void InputArea::OnPointerUp(const Pointer& pointer) { stick->OnPointerUp(pointer); }
+void InputArea::OnPointerUp(const Pointer& pointer) {
+    stick->OnPointerUp(pointer);
+}
 
 void UIMainButtonCtrl::Describe(Type<UIMainButtonCtrl>& type) {
     type.Field("buttonImage", &UIMainButtonCtrl::buttonImage)

@@ -13,7 +13,9 @@ constexpr int STEPS = 6;
 }  // namespace
 
 void UIAngerCtrl::Describe(Type<UIAngerCtrl>& type) {
-    type.Field("avatarBg", &UIAngerCtrl::avatarBg).Field("states", &UIAngerCtrl::states).Field("angerDuration", &UIAngerCtrl::angerDuration);
+    type.Field("avatarBg", &UIAngerCtrl::avatarBg)
+        .Field("states", &UIAngerCtrl::states)
+        .Field("angerDuration", &UIAngerCtrl::angerDuration);
 }
 
 void UIAngerCtrl::Awake() {

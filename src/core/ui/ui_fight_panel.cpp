@@ -8,7 +8,9 @@
 
 namespace cinnabar {
 
-void UIFightPanel::Describe(Type<UIFightPanel>& type) { type.Base<UIBasePanel>().Field("miniMaps", &UIFightPanel::miniMaps); }
+void UIFightPanel::Describe(Type<UIFightPanel>& type) {
+    type.Base<UIBasePanel>().Field("miniMaps", &UIFightPanel::miniMaps);
+}
 
 void UIFightPanel::Awake() {
     hpCtrl = Owner().Require("Hearts")->Require<UIHPCtrl>();

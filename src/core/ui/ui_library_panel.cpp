@@ -14,7 +14,9 @@ namespace {
 const Vec2 SQUARE_ICON{24, 24}, SPELL_ICON{32, 64};
 constexpr int WEAPON_ID_BASE = 40000;
 
-std::string WeaponIcon(int id) { return fmt::format("Assets/Arts/ICON/WeaponIcon[WeaponIcon_{0}]", id - WEAPON_ID_BASE); }
+std::string WeaponIcon(int id) {
+    return fmt::format("Assets/Arts/ICON/WeaponIcon[WeaponIcon_{0}]", id - WEAPON_ID_BASE);
+}
 
 }  // namespace
 
@@ -45,9 +47,11 @@ void UILibraryPanel::SwitchPanel(const std::string& type) {
     if (type == "Item") {
         for (const Items& row : tables.All<Items>()) AddSlot(type, row.ID, row.icon);
     } else if (type == "Spell") {
-        for (const Spells* row : tables.Where<Spells>(std::mem_fn(&Spells::canGet))) AddSlot(type, row->ID, row->icon);
+        for (const Spells* row : tables.Where<Spells>(std::mem_fn(&Spells::canGet)))
+            AddSlot(type, row->ID, row->icon);
     } else if (type == "Weapon") {
-        for (const Weapons* row : tables.Where<Weapons>(std::mem_fn(&Weapons::canGet))) AddSlot(type, row->ID, WeaponIcon(row->ID));
+        for (const Weapons* row : tables.Where<Weapons>(std::mem_fn(&Weapons::canGet)))
+            AddSlot(type, row->ID, WeaponIcon(row->ID));
     }
     detailIcon->Owner().Parent()->SetActive(content->Owner().ChildCount() > 0);
 }

@@ -61,7 +61,9 @@ void UIManager::ShowADMask() {
     StartRoutine(AdEnd());
 }
 
-void UIManager::WatchAdRecover() { GameHandler::Instance()->WatchAdRecover(); }
+void UIManager::WatchAdRecover() {
+    GameHandler::Instance()->WatchAdRecover();
+}
 
 void UIManager::ShowTip(const std::string& content) {
     tipText->text = content;
@@ -107,7 +109,8 @@ void UIManager::StartUp() {
 }
 
 void UIManager::SetUpScreen() {
-    Owner().Require("EventSystem")->Require<EventSystem>()->dragThreshold = Host().handheld ? FINGER_DRAG_THRESHOLD : MOUSE_DRAG_THRESHOLD;
+    Owner().Require("EventSystem")->Require<EventSystem>()->dragThreshold =
+        Host().handheld ? FINGER_DRAG_THRESHOLD : MOUSE_DRAG_THRESHOLD;
     Graphics::Get().fullScreen = true;
     Require<Canvas>()->resized.Add(this, &UIManager::FitCanvas);
     FitCanvas();

@@ -31,7 +31,9 @@ struct SpecialEffect {
     Action action;
 };
 
-PlayerManager& Hero() { return *PlayerManager::Instance(); }
+PlayerManager& Hero() {
+    return *PlayerManager::Instance();
+}
 
 void Spawn(float copies, const Items& item) {
     Placement placement{Hero().PlayerPosition(), 0.f};
@@ -39,15 +41,25 @@ void Spawn(float copies, const Items& item) {
     for (int count = 0; count < copies; ++count) Instantiate(std::to_string(item.ID), placement);
 }
 
-void AddHP(float amount, const Items&) { Hero().SetCurrentHP(Hero().CurrentHP() + amount); }
+void AddHP(float amount, const Items&) {
+    Hero().SetCurrentHP(Hero().CurrentHP() + amount);
+}
 
-void AddMaxSP(float amount, const Items&) { Hero().SetMaxSP(Hero().MaxSP() + amount); }
+void AddMaxSP(float amount, const Items&) {
+    Hero().SetMaxSP(Hero().MaxSP() + amount);
+}
 
-void AddCritDamage(float amount, const Items&) { Hero().CritDamage += amount; }
+void AddCritDamage(float amount, const Items&) {
+    Hero().CritDamage += amount;
+}
 
-void AddMoney(float amount, const Items&) { Hero().SetMoney(Hero().Money() + amount); }
+void AddMoney(float amount, const Items&) {
+    Hero().SetMoney(Hero().Money() + amount);
+}
 
-void RefillDashes(float, const Items&) { Hero().playerCtrl->ResetDushCount(); }
+void RefillDashes(float, const Items&) {
+    Hero().playerCtrl->ResetDushCount();
+}
 
 void MaybeRecoverHP(float, const Items& item) {
     if (Random().Chance(HIT_RECOVER_CHANCE)) AddHP(HIT_RECOVER_HP, item);
@@ -62,18 +74,23 @@ void RecoverSP(float, const Items&) {
 void MaybeGrowStronger(float, const Items&) {
     const float roll = Random().Range(0, 1);
     if (roll < 2 * KILL_BONUS_CHANCE)
-        Hero().ChangeOnProperties(roll < KILL_BONUS_CHANCE ? "AdditionalWeaponAttackPower" : "AdditionalSpellAttackPower", 1);
+        Hero().ChangeOnProperties(
+            roll < KILL_BONUS_CHANCE ? "AdditionalWeaponAttackPower" : "AdditionalSpellAttackPower", 1);
     events::UpdateUIPlayerInfo.Emit();
 }
 
 /// Through the stat, so that the pips show the new charges and a later bonus does not take them back.
-void SetDashes(float charges, const Items&) { Hero().SetAvailableDashes(charges); }
+void SetDashes(float charges, const Items&) {
+    Hero().SetAvailableDashes(charges);
+}
 
 void AddAirJump(float, const Items&) {
     ++Hero().playerCtrl->normalMovementState->verticalMovementParameters.availableNotGroundedJumps;
 }
 
-void EnlargeWeapon(float step, const Items&) { events::EnlargeWeapon.Emit(step); }
+void EnlargeWeapon(float step, const Items&) {
+    events::EnlargeWeapon.Emit(step);
+}
 
 constexpr SpecialEffect EFFECTS[]{
     {"InstantiatePrefabsOnPlayerWhenEnterRoom", Trigger::NewRoom, Spawn},
@@ -117,23 +134,28 @@ void SpecialEffects::Start(std::string_view name, float amount, const Items& ite
         case Trigger::Drawing: return SpellRecognize::Instance()->OnTriggerSpell.Add(&owner, act);
         case Trigger::DashStart: return player.dashState->OnDashStart.Add(&owner, act);
         case Trigger::DashEnd: return player.dashState->OnDashEnd.Add(&owner, act);
-        case Trigger::GroundedJump: return player.normalMovementState->OnGroundedJumpPerformed.Add(&owner, act);
+        case Trigger::GroundedJump:
+            return player.normalMovementState->OnGroundedJumpPerformed.Add(&owner, act);
         case Trigger::Jump: return player.normalMovementState->OnJumpPerformed.Add(&owner, act);
         case Trigger::Hit: return Hero().hitEvent.Add(&owner, act);
     }
 }
 
-bool SpecialEffects::Exists(std::string_view name) { return Find(name) != nullptr; }
+bool SpecialEffects::Exists(std::string_view name) {
+    return Find(name) != nullptr;
+}
 
 void SpecialEffects::Check(std::span<const Items> items) {
     for (const SpecialEffect& effect : EFFECTS) ContentCheck::Offered(effect.name);
     for (const Items& item : items) {
         for (const auto& [name, amount] : item.specialEffects) {
             ContentCheck::Used(name);
-            if (Exists(name) && Find(name)->action == Spawn && !Assets::Exists<Template>(std::to_string(item.ID)))
+            if (Exists(name) && Find(name)->action == Spawn &&
+                !Assets::Exists<Template>(std::to_string(item.ID)))
                 Log::Error("tables/Items.csv: {}: there is no template for {} to spawn", item.ID, name);
         }
-        if ((item.hasAnimator || item.afterPick == "OnPlayer") && !Assets::Exists<AnimatorController>(item.animatorController))
+        if ((item.hasAnimator || item.afterPick == "OnPlayer") &&
+            !Assets::Exists<AnimatorController>(item.animatorController))
             Log::Error("tables/Items.csv: {}: there is no controller '{}'", item.ID, item.animatorController);
     }
 }

@@ -14,7 +14,8 @@ namespace SpecialEffects {
 /// `owner` holds the listener, if there is one. An unknown name starts nothing.
 void Start(std::string_view name, float amount, const Items& item, Object& owner);
 bool Exists(std::string_view name);
-/// For the content check: counts the effects in use, and logs an item that lacks what it is shown by or spawns.
+/// For the content check: counts the effects in use, and logs an item that lacks what it is shown by or
+/// spawns.
 void Check(std::span<const Items> items);
 
 }  // namespace SpecialEffects

@@ -4,15 +4,15 @@
 #include "core/framework/input_manager.h"
 #include "core/player/player_manager.h"
 #include "core/ui/ui_manager.h"
+#include "dungeon/items/ui_money_ctrl.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/objects/drop_item_ids.h"
 #include "dungeon/objects/drop_item_pick_up.h"
+#include "dungeon/objects/shop.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/type.h"
 #include "engine/ui/graphic.h"
-#include "dungeon/items/ui_money_ctrl.h"
-#include "dungeon/objects/shop.h"
 
 namespace cinnabar {
 namespace {
@@ -45,9 +45,9 @@ void UIDropItemCtrl::Start() {
     events::NewGame.Listen(this, &UIDropItemCtrl::InitializeUIDropItem);
     events::PickUpDropItemFromGround.Listen(this, &UIDropItemCtrl::PickUpDropItemFromGround);
     events::BuyDropItemFromShop.Listen(this, [this](Ref<ShopItemCtrl> offer) {
-if (Take(offer->ID())) UIMoneyCtrl::CompletePurchase(*offer);
-});
-const auto input = InputManager::Instance();
+        if (Take(offer->ID())) UIMoneyCtrl::CompletePurchase(*offer);
+    });
+    const auto input = InputManager::Instance();
     input->UIUseDropItem->performed.Add(this, &UIDropItemCtrl::UseDropItemGreen);
     input->UIUseDropItem2->performed.Add(this, &UIDropItemCtrl::UseDropItemBlue);
 }

@@ -34,7 +34,9 @@ void Wear(const Items& item) {
 
 }  // namespace
 
-void UISlot::Describe(Type<UISlot>& type) { type.Field("image", &UISlot::image); }
+void UISlot::Describe(Type<UISlot>& type) {
+    type.Field("image", &UISlot::image);
+}
 
 void UISlot::Hold(const Items* item) {
     currentItem = item;
@@ -44,12 +46,15 @@ void UISlot::Hold(const Items* item) {
 
 void ItemFollowPlayer::LateUpdate() {
     if (!target || Time::Delta() == 0) return;
-    Owner().SetPosition(SmoothDamp(Position(), target->Position(), velocity, FOLLOW_SMOOTH_TIME, Time::Delta()));
+    Owner().SetPosition(
+        SmoothDamp(Position(), target->Position(), velocity, FOLLOW_SMOOTH_TIME, Time::Delta()));
 }
 
 void UIItemCtrl::Describe(Type<UIItemCtrl>& type) {
-    type.Field("displayIcon", &UIItemCtrl::displayIcon).Field("displayTitle", &UIItemCtrl::displayTitle)
-        .Field("displayDescription", &UIItemCtrl::displayDescription).Method("DisplayItemDetails", &UIItemCtrl::DisplayItemDetails);
+    type.Field("displayIcon", &UIItemCtrl::displayIcon)
+        .Field("displayTitle", &UIItemCtrl::displayTitle)
+        .Field("displayDescription", &UIItemCtrl::displayDescription)
+        .Method("DisplayItemDetails", &UIItemCtrl::DisplayItemDetails);
 }
 
 void UIItemCtrl::StartUp() {
@@ -85,7 +90,8 @@ void UIItemCtrl::BuyItemFromShop(Ref<ShopItemCtrl> offer) {
 }
 
 bool UIItemCtrl::SearchForItem(int id) const {
-    return std::ranges::any_of(slots, [id](const auto& slot) { return slot->currentItem && slot->currentItem->ID == id; });
+    return std::ranges::any_of(
+        slots, [id](const auto& slot) { return slot->currentItem && slot->currentItem->ID == id; });
 }
 
 void UIItemCtrl::DisplayItemDetails(Ref<UISlot> slot) {
@@ -124,16 +130,19 @@ void UIItemCtrl::AddFollower(const Items& item, Vec2 startPosition) {
     follower->SetName(item.showName);
     follower->SurviveSceneLoads();
     follower->Require<SpriteRenderer>()->sprite = Assets::Get<Sprite>(item.icon);
-    if (item.hasAnimator) follower->Add<Animator>()->SetController(Assets::Get<AnimatorController>(item.animatorController));
+    if (item.hasAnimator)
+        follower->Add<Animator>()->SetController(Assets::Get<AnimatorController>(item.animatorController));
 
     const GameObject& origin = *PlayerManager::Instance()->originFollowerTransform;
     const auto anchor = GameObject::Create(fmt::format("Follower{}", followers.size()), origin.Parent());
-    anchor->SetLocalPosition(origin.LocalPosition() + TO_NEXT_FOLLOWER * static_cast<float>(followers.size()));
+    anchor->SetLocalPosition(origin.LocalPosition() +
+                             TO_NEXT_FOLLOWER * static_cast<float>(followers.size()));
     follower->Require<ItemFollowPlayer>()->target = anchor;
 }
 
 void UIItemCtrl::ProcessItemEffects(const Items& item) {
-    for (const auto& [stat, amount] : item.effects) PlayerManager::Instance()->ChangeOnProperties(stat, amount);
+    for (const auto& [stat, amount] : item.effects)
+        PlayerManager::Instance()->ChangeOnProperties(stat, amount);
     for (const auto& [name, amount] : item.specialEffects) SpecialEffects::Start(name, amount, item, *this);
     events::UpdateUIPlayerInfo.Emit();
 }

@@ -14,7 +14,9 @@ void UIMoneyCtrl::Awake() {
     events::PlayerBuyShopItem.Listen(this, &UIMoneyCtrl::PlayerBuyShopItem);
 }
 
-void UIMoneyCtrl::UpdateUIMoney() { Require<Text>()->text = fmt::format("{:g}", PlayerManager::Instance()->Money()); }
+void UIMoneyCtrl::UpdateUIMoney() {
+    Require<Text>()->text = fmt::format("{:g}", PlayerManager::Instance()->Money());
+}
 
 void UIMoneyCtrl::DeductMoney(int price) {
     PlayerManager& player = *PlayerManager::Instance();

@@ -34,7 +34,9 @@ bool Mentions(std::string_view text, std::string_view word) {
 }  // namespace
 
 void DungeonManager::Describe(Type<DungeonManager>& type) {
-    type.Field("pooler", &DungeonManager::pooler).Field("aimPointer", &DungeonManager::aimPointer).Field("boxes", &DungeonManager::boxes);
+    type.Field("pooler", &DungeonManager::pooler)
+        .Field("aimPointer", &DungeonManager::aimPointer)
+        .Field("boxes", &DungeonManager::boxes);
 }
 
 void DungeonManager::StartUp() {

@@ -39,8 +39,8 @@ public:
     Database database;
     /// The mark on the player's target.
     Asset<Template> aimPointer;
-/// What a box spawner picks from.
-std::vector<Asset<Template>> boxes;
+    /// What a box spawner picks from.
+    std::vector<Asset<Template>> boxes;
     /// The living monsters that started while a room was current.
     std::vector<Ref<GameObject>> Monsters;
     Ref<RoomManager> previousRoomManager;

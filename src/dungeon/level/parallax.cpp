@@ -6,7 +6,9 @@
 
 namespace cinnabar {
 
-void ParallaxEffect::Describe(Type<ParallaxEffect>& type) { type.Field("parallaxEffect", &ParallaxEffect::parallaxEffect); }
+void ParallaxEffect::Describe(Type<ParallaxEffect>& type) {
+    type.Field("parallaxEffect", &ParallaxEffect::parallaxEffect);
+}
 
 void ParallaxEffect::Start() {
     startPos = Position();

@@ -4,7 +4,8 @@
 
 namespace cinnabar {
 
-/// A backdrop that moves with a share of the camera's way, and jumps by its own size so that it never runs out.
+/// A backdrop that moves with a share of the camera's way, and jumps by its own size so that it never runs
+/// out.
 class ParallaxEffect : public Component {
 public:
     static void Describe(Type<ParallaxEffect>& type);

@@ -5,10 +5,10 @@
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/level/room_door.h"
 #include "dungeon/monsters/monster_spawner.h"
+#include "dungeon/objects/map_object_spawner.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/character/character_actor.h"
 #include "engine/scene/type.h"
-#include "dungeon/objects/map_object_spawner.h"
 
 #include <algorithm>
 
@@ -46,10 +46,10 @@ void RoomManager::OnTriggerEnter(Collider& other) {
     isPlayerIn = true;
     if (std::exchange(activatedAlready, true)) return;
     if (roomType == RoomType::ChallengeRoom) {
-for (const auto& pile : piles) pile->ChallengeRoomSpawn();
-} else if (ActivateMonster()) {
-CloseDoor();
-}
+        for (const auto& pile : piles) pile->ChallengeRoomSpawn();
+    } else if (ActivateMonster()) {
+        CloseDoor();
+    }
 }
 
 void RoomManager::OnTriggerExit(Collider& other) {

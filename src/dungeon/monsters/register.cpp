@@ -1,12 +1,12 @@
 #include "app/modules.h"
+#include "dungeon/monsters/debuffs/debuff_carriers.h"
+#include "dungeon/monsters/debuffs/debuff_manager.h"
 #include "dungeon/monsters/monster_animation_event.h"
 #include "dungeon/monsters/monster_normal_movement.h"
 #include "dungeon/monsters/monster_senses.h"
 #include "dungeon/monsters/monster_spawner.h"
 #include "dungeon/monsters/tasks/monster_task.h"
 #include "engine/scene/registry.h"
-#include "dungeon/monsters/debuffs/debuff_carriers.h"
-#include "dungeon/monsters/debuffs/debuff_manager.h"
 
 namespace cinnabar {
 
@@ -19,7 +19,9 @@ void RegisterMonsters(Registry& registry) {
         .Add<MonsterDetectionArea>("MonsterDetectionArea")
         .Add<MonsterEventListener>("MonsterEventListener")
         .Add<MonsterAnimationEvent>("MonsterAnimationEvent")
-.Add<MonsterDeBuffCtrl>("MonsterDeBuffCtrl").Add<PlayerDebuffCtrl>("PlayerDebuffCtrl").Add<DebuffManager>("DebuffManager");
+        .Add<MonsterDeBuffCtrl>("MonsterDeBuffCtrl")
+        .Add<PlayerDebuffCtrl>("PlayerDebuffCtrl")
+        .Add<DebuffManager>("DebuffManager");
     RegisterMonsterMovementTasks(registry);
     RegisterMonsterCombatTasks(registry);
     RegisterMonsterShootingTasks(registry);

@@ -27,18 +27,26 @@ void YieldWood(Vec2 mouth) {
     for (int i = 0; i < 2; ++i) DungeonManager::Instance()->InstantiateRandomDropItem(mouth);
 }
 
-void YieldStone(Vec2 mouth) { SpellHandler::Instance()->InstantiateRandomSpell(mouth, {}); }
+void YieldStone(Vec2 mouth) {
+    SpellHandler::Instance()->InstantiateRandomSpell(mouth, {});
+}
 
-void YieldIron(Vec2 mouth) { WeaponManager::Instance()->InstantiateRandomWeaponByDungeon(mouth); }
+void YieldIron(Vec2 mouth) {
+    WeaponManager::Instance()->InstantiateRandomWeaponByDungeon(mouth);
+}
 
 void YieldItemAndWeapon(Vec2 mouth, int itemLevel, std::string_view weaponQuality) {
     DungeonManager::Instance()->InstantiateRandomItemWith(mouth - ASIDE, {}, itemLevel);
     WeaponManager::Instance()->InstantiateRandomSpellWithQuality(mouth, {}, weaponQuality);
 }
 
-void YieldGold1(Vec2 mouth) { YieldItemAndWeapon(mouth, Random().Chance(0.7f) ? 1 : 2, "blue"); }
+void YieldGold1(Vec2 mouth) {
+    YieldItemAndWeapon(mouth, Random().Chance(0.7f) ? 1 : 2, "blue");
+}
 
-void YieldGold2(Vec2 mouth) { YieldItemAndWeapon(mouth, Random().Chance(0.5f) ? 1 : Random().Between(2, 3), "purple"); }
+void YieldGold2(Vec2 mouth) {
+    YieldItemAndWeapon(mouth, Random().Chance(0.5f) ? 1 : Random().Between(2, 3), "purple");
+}
 
 void YieldSpirit(Vec2 mouth) {
     WeaponManager::Instance()->InstantiateRandomWeapon(mouth);
@@ -58,7 +66,8 @@ struct ChestKind {
 };
 
 /// The last one fits every name.
-constexpr ChestKind KINDS[]{{"Wood", YieldWood}, {"Stone", YieldStone}, {"Iron", YieldIron}, {"Gold1", YieldGold1}, {"Gold2", YieldGold2}, {"", YieldSpirit}};
+constexpr ChestKind KINDS[]{{"Wood", YieldWood},   {"Stone", YieldStone}, {"Iron", YieldIron},
+                            {"Gold1", YieldGold1}, {"Gold2", YieldGold2}, {"", YieldSpirit}};
 
 }  // namespace
 
@@ -71,8 +80,11 @@ void ChestCtrl::OfferTo(const Collider& other, bool isNear) {
 }
 
 bool ChestCtrl::RewardSpawn() {
-    const ChestKind& kind = *std::ranges::find_if(KINDS, [this](const ChestKind& each) { return Owner().Name().find(each.nameContains) != std::string::npos; });
-    if (kind.yield == YieldSpirit && PlayerManager::Instance()->CurrentSP() <= SPIRIT_CHEST_COST) return false;
+    const ChestKind& kind = *std::ranges::find_if(KINDS, [this](const ChestKind& each) {
+        return Owner().Name().find(each.nameContains) != std::string::npos;
+    });
+    if (kind.yield == YieldSpirit && PlayerManager::Instance()->CurrentSP() <= SPIRIT_CHEST_COST)
+        return false;
     Require<Animator>()->Play("Open");
     PlaySound("OpenChest");
     DungeonManager::Instance()->openChestEvent.Emit();
@@ -81,8 +93,12 @@ bool ChestCtrl::RewardSpawn() {
 }
 
 void RewardSpawner::Describe(Type<RewardSpawner>& type) {
-    type.Field("woodChest", &RewardSpawner::woodChest).Field("ironChest", &RewardSpawner::ironChest).Field("stoneChest", &RewardSpawner::stoneChest)
-        .Field("goldChest", &RewardSpawner::goldChest).Field("spiritChest", &RewardSpawner::spiritChest).Field("gold2Chest", &RewardSpawner::gold2Chest);
+    type.Field("woodChest", &RewardSpawner::woodChest)
+        .Field("ironChest", &RewardSpawner::ironChest)
+        .Field("stoneChest", &RewardSpawner::stoneChest)
+        .Field("goldChest", &RewardSpawner::goldChest)
+        .Field("spiritChest", &RewardSpawner::spiritChest)
+        .Field("gold2Chest", &RewardSpawner::gold2Chest);
 }
 
 void RewardSpawner::Start() {
@@ -97,7 +113,8 @@ Asset<Template> RewardSpawner::RandomChest() const {
     const float luck = PlayerManager::Instance()->Luck;
     const int roll = Random().Between(0, 100);
     if (roll <= HIGHEST_WOOD - WOOD_LOST_PER_LUCK * luck) return woodChest;
-    return roll <= HIGHEST_MIXED - luck ? PickRandom(std::array{ironChest, stoneChest, spiritChest}) : spiritChest;
+    return roll <= HIGHEST_MIXED - luck ? PickRandom(std::array{ironChest, stoneChest, spiritChest})
+                                        : spiritChest;
 }
 
 }  // namespace cinnabar

@@ -11,7 +11,8 @@ namespace cinnabar {
 
 void FiveElementsIntercation::Describe(Type<FiveElementsIntercation>& type) {
     type.Field("TargetElement", &FiveElementsIntercation::TargetElement)
-        .Field("distance", &FiveElementsIntercation::distance).Field("onEffect", &FiveElementsIntercation::onEffect);
+        .Field("distance", &FiveElementsIntercation::distance)
+        .Field("onEffect", &FiveElementsIntercation::onEffect);
 }
 
 void FiveElementsIntercation::Start() {
@@ -29,8 +30,8 @@ void FiveElementsIntercation::OnSpellCast(int id) {
 }
 
 void FiveElementsIntercation::TakeEffect() {
-isEffect = true;
-onEffect.Invoke();
+    isEffect = true;
+    onEffect.Invoke();
 }
 
 void NewBehaviourScript::Describe(Type<NewBehaviourScript>& type) {

@@ -25,8 +25,8 @@ private:
 
     SpiritAbilities TargetElement{};
     float distance = 5;
-/// How it shows that it has reacted.
-EventList onEffect;
+    /// How it shows that it has reacted.
+    EventList onEffect;
 };
 
 /// An elemental object that yields a random weapon.

@@ -7,14 +7,14 @@
 #include "core/framework/scene_handler.h"
 #include "core/framework/sound_manager.h"
 #include "core/ui/ui_manager.h"
+#include "dungeon/items/ui_drop_item_ctrl.h"
+#include "dungeon/objects/chest.h"
 #include "dungeon/objects/interaction_hint.h"
+#include "dungeon/objects/shop.h"
+#include "engine/animation/animator.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
-#include "dungeon/objects/chest.h"
-#include "dungeon/objects/shop.h"
-#include "dungeon/items/ui_drop_item_ctrl.h"
-#include "engine/animation/animator.h"
 #include "platform/ad_player_ctrl.h"
 
 namespace cinnabar {
@@ -44,18 +44,16 @@ void KeyReceiver::RespondToInteraction() {
         case Target::SceneTransfer: return TransferScene();
         case Target::PickUp: return PickUp();
         case Target::ShopItem:
-events::PlayerBuyShopItem.EmitFrom(Owner().GetInParents<ShopItemCtrl>());
-return events::PickUp.Emit();
-case Target::Chest: return OpenChest();
-case Target::LockedDoor: return UnlockDoor();
-case Target::Inventory:
+            events::PlayerBuyShopItem.EmitFrom(Owner().GetInParents<ShopItemCtrl>());
+            return events::PickUp.Emit();
+        case Target::Chest: return OpenChest();
+        case Target::LockedDoor: return UnlockDoor();
+        case Target::Inventory:
             events::ShowPlayerInventory.Emit();
             return Owner().Parent()->Require<InteractionHint>()->HideHint();
         case Target::NPC: return Require<ConversationTrigger>()->Use();
-        case Target::Ad:
-Require<ADPlayerCtrl>()->Text();
-return Require<InteractionHint>()->HideHint();
-case Target::None: return;
+        case Target::Ad: Require<ADPlayerCtrl>()->Text(); return Require<InteractionHint>()->HideHint();
+        case Target::None: return;
     }
 }
 
@@ -69,21 +67,21 @@ void KeyReceiver::TransferScene() {
 }
 
 void KeyReceiver::OpenChest() {
-const auto chest = Owner().Parent()->Require<ChestCtrl>();
-if (!chest->RewardSpawn()) return;
-Destroy(chest);
-Destroy(Owner());
+    const auto chest = Owner().Parent()->Require<ChestCtrl>();
+    if (!chest->RewardSpawn()) return;
+    Destroy(chest);
+    Destroy(Owner());
 }
 
 void KeyReceiver::UnlockDoor() {
-if (!UIDropItemCtrl::Instance()->UseKey()) return;
-Owner().Require("LockedDoor")->Require<Animator>()->Play("Open");
-PlaySound("开启钥匙门");
-Destroy(Owner().Require("Square"));
-const auto hint = Require<InteractionHint>();
-Destroy(hint->hintObject);
-Destroy(hint);
-Destroy(Ref<Component>(this));
+    if (!UIDropItemCtrl::Instance()->UseKey()) return;
+    Owner().Require("LockedDoor")->Require<Animator>()->Play("Open");
+    PlaySound("开启钥匙门");
+    Destroy(Owner().Require("Square"));
+    const auto hint = Require<InteractionHint>();
+    Destroy(hint->hintObject);
+    Destroy(hint);
+    Destroy(Ref<Component>(this));
 }
 
 void KeyReceiver::PickUp() {

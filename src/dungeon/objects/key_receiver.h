@@ -11,7 +11,8 @@ class KeyReceiver : public Component {
 public:
     enum class Target { SceneTransfer, PickUp, ShopItem, Chest, LockedDoor, Inventory, NPC, Ad, None };
     friend constexpr auto NamesOf(Target) {
-        return std::array{"SceneTransfer", "PickUp", "ShopItem", "Chest", "LockedDoor", "Inventory", "NPC", "Ad", "None"};
+        return std::array{"SceneTransfer", "PickUp", "ShopItem", "Chest", "LockedDoor",
+                          "Inventory",     "NPC",    "Ad",       "None"};
     }
 
     static void Describe(Type<KeyReceiver>& type);
@@ -24,8 +25,8 @@ public:
 private:
     void TransferScene();
     void PickUp();
-void OpenChest();
-void UnlockDoor();
+    void OpenChest();
+    void UnlockDoor();
 
     Target target = Target::None;
     /// Where an exit leads; empty means the next level.

@@ -24,7 +24,8 @@ constexpr int HIGHEST_ITEM_LEVEL = 4;
 
 int RandomItemLevel() {
     constexpr std::array ABOVE_LEVEL{0.5f, 0.75f, 0.9f};
-    return 1 + static_cast<int>(std::ranges::upper_bound(ABOVE_LEVEL, Random().Range(0, 1)) - ABOVE_LEVEL.begin());
+    return 1 + static_cast<int>(std::ranges::upper_bound(ABOVE_LEVEL, Random().Range(0, 1)) -
+                                ABOVE_LEVEL.begin());
 }
 
 /// 0 for a word that is no item's quality.
@@ -36,9 +37,12 @@ int ItemLevelOf(std::string_view quality) {
 }  // namespace
 
 void MapObjectSpawner::Describe(Type<MapObjectSpawner>& type) {
-    type.Field("spawnerType", &MapObjectSpawner::spawnerType).Field("quality", &MapObjectSpawner::quality, "quality")
-        .Field("id", &MapObjectSpawner::id).Field("forceID", &MapObjectSpawner::forceID)
-        .Field("mustID", &MapObjectSpawner::mustID).Field("type", &MapObjectSpawner::type);
+    type.Field("spawnerType", &MapObjectSpawner::spawnerType)
+        .Field("quality", &MapObjectSpawner::quality, "quality")
+        .Field("id", &MapObjectSpawner::id)
+        .Field("forceID", &MapObjectSpawner::forceID)
+        .Field("mustID", &MapObjectSpawner::mustID)
+        .Field("type", &MapObjectSpawner::type);
 }
 
 void MapObjectSpawner::Start() {
@@ -58,7 +62,10 @@ void MapObjectSpawner::Start() {
         case Weapon: return SpawnWeapon(row);
         case Spell: return SpawnSpell(row);
         case GetId: return SpawnById(row.value_or(id));
-        case Stones: case Decorations: case ChallengeRoomSpawner: case Light: return;
+        case Stones:
+        case Decorations:
+        case ChallengeRoomSpawner:
+        case Light: return;
     }
 }
 
@@ -92,7 +99,8 @@ void MapObjectSpawner::SpawnSpell(std::optional<int> row) {
 void MapObjectSpawner::SpawnById(int row) {
     if (row == 0) return SpawnRandom(PickRandom(std::array{DropItem, Weapon, Spell}));
     switch (KindOf(row)) {
-        case IdKind::DropItem: return DungeonManager::Instance()->InstantiateDropItem(Position(), row, Owner());
+        case IdKind::DropItem:
+            return DungeonManager::Instance()->InstantiateDropItem(Position(), row, Owner());
         case IdKind::Item: return DungeonManager::Instance()->InstantiateItem(Position(), row, Owner());
         case IdKind::Spell: return SpawnSpell(row);
         case IdKind::Weapon: return SpawnWeapon(row);
@@ -126,7 +134,8 @@ void MapObjectSpawner::RefreshItem() {
     for (const auto& nearby : Physics::OverlapCircle(Position(), REFRESH_RADIUS)) {
         if (nearby && nearby->Get<MyTag>()) Destroy(nearby->Owner());
     }
-    DungeonManager::Instance()->InstantiateRandomItemWith(Position() + TO_REFRESHED_ITEM, {}, REFRESHED_ITEM_LEVEL);
+    DungeonManager::Instance()->InstantiateRandomItemWith(Position() + TO_REFRESHED_ITEM, {},
+                                                          REFRESHED_ITEM_LEVEL);
 }
 
 }  // namespace cinnabar

@@ -7,9 +7,21 @@
 
 namespace cinnabar {
 
-enum class MapObjectType { Box, Stones, Decorations, DropItem, Item, ChallengeRoomSpawner, Light, Weapon, Spell, GetId };
+enum class MapObjectType {
+    Box,
+    Stones,
+    Decorations,
+    DropItem,
+    Item,
+    ChallengeRoomSpawner,
+    Light,
+    Weapon,
+    Spell,
+    GetId
+};
 constexpr auto NamesOf(MapObjectType) {
-    return std::array{"Box", "Stones", "Decorations", "DropItem", "Item", "ChallengeRoomSpawner", "Light", "Weapon", "Spell", "GetId"};
+    return std::array{"Box",   "Stones", "Decorations", "DropItem", "Item", "ChallengeRoomSpawner",
+                      "Light", "Weapon", "Spell",       "GetId"};
 }
 
 /// Marks what an item's re-roll takes away.

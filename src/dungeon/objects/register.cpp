@@ -1,15 +1,15 @@
 #include "app/modules.h"
+#include "dungeon/objects/characters.h"
+#include "dungeon/objects/chest.h"
 #include "dungeon/objects/drop_item_pick_up.h"
 #include "dungeon/objects/five_elements.h"
 #include "dungeon/objects/float_effect.h"
 #include "dungeon/objects/interaction_hint.h"
 #include "dungeon/objects/map_object_interaction.h"
-#include "dungeon/objects/npc09_ctrl.h"
-#include "engine/scene/registry.h"
 #include "dungeon/objects/map_object_spawner.h"
-#include "dungeon/objects/chest.h"
+#include "dungeon/objects/npc09_ctrl.h"
 #include "dungeon/objects/shop.h"
-#include "dungeon/objects/characters.h"
+#include "engine/scene/registry.h"
 
 namespace cinnabar {
 
@@ -22,7 +22,16 @@ void RegisterObjects(Registry& registry) {
         .Add<NPC09Ctrl>("NPC09Ctrl")
         .Add<FiveElementsIntercation>("FiveElementsIntercation")
         .Add<NewBehaviourScript>("NewBehaviourScript");
-registry.Add<MapObjectSpawner>("MapObjectSpawner").Add<SpawnerManager>("SpawnerManager").Add<MyTag>("MyTag").Add<RewardSpawner>("RewardSpawner").Add<ChestCtrl>("ChestCtrl").Add<ShopCtrl>("ShopCtrl").Add<ShopItemCtrl>("ShopItemCtrl").Add<NPCCtrl>("NPCCtrl").Add<NPCSpawner>("NPCSpawner").Add<DialogueCtrl>("DialogueCtrl");
+    registry.Add<MapObjectSpawner>("MapObjectSpawner")
+        .Add<SpawnerManager>("SpawnerManager")
+        .Add<MyTag>("MyTag")
+        .Add<RewardSpawner>("RewardSpawner")
+        .Add<ChestCtrl>("ChestCtrl")
+        .Add<ShopCtrl>("ShopCtrl")
+        .Add<ShopItemCtrl>("ShopItemCtrl")
+        .Add<NPCCtrl>("NPCCtrl")
+        .Add<NPCSpawner>("NPCSpawner")
+        .Add<DialogueCtrl>("DialogueCtrl");
 }
 
 }  // namespace cinnabar

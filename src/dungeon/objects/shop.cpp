@@ -49,9 +49,13 @@ std::optional<int> RandomOffer(ShopItemType kind) {
 }  // namespace
 
 void ShopItemCtrl::Describe(Type<ShopItemCtrl>& type) {
-    type.Field("sprite", &ShopItemCtrl::sprite).Field("spellBg", &ShopItemCtrl::spellBg).Field("price", &ShopItemCtrl::price)
-        .Field("tip", &ShopItemCtrl::tip).Field("interactionHint", &ShopItemCtrl::interactionHint)
-        .Method("ShowTip", &ShopItemCtrl::ShowTip).Method("HideTip", &ShopItemCtrl::HideTip);
+    type.Field("sprite", &ShopItemCtrl::sprite)
+        .Field("spellBg", &ShopItemCtrl::spellBg)
+        .Field("price", &ShopItemCtrl::price)
+        .Field("tip", &ShopItemCtrl::tip)
+        .Field("interactionHint", &ShopItemCtrl::interactionHint)
+        .Method("ShowTip", &ShopItemCtrl::ShowTip)
+        .Method("HideTip", &ShopItemCtrl::HideTip);
 }
 
 template <class Row>
@@ -93,17 +97,26 @@ void ShopItemCtrl::PlayerBoughtThisItem() {
     HideTip();
 }
 
-bool ShopItemCtrl::IsEmpty() const { return price->text.empty(); }
+bool ShopItemCtrl::IsEmpty() const {
+    return price->text.empty();
+}
 
-int ShopItemCtrl::ID() const { return interactionHint->id; }
+int ShopItemCtrl::ID() const {
+    return interactionHint->id;
+}
 
-int ShopItemCtrl::Price() const { return std::atoi(price->text.c_str()); }
+int ShopItemCtrl::Price() const {
+    return std::atoi(price->text.c_str());
+}
 
-void ShopCtrl::Describe(Type<ShopCtrl>& type) { type.Field("shopItemsCtrls", &ShopCtrl::shopItemsCtrls); }
+void ShopCtrl::Describe(Type<ShopCtrl>& type) {
+    type.Field("shopItemsCtrls", &ShopCtrl::shopItemsCtrls);
+}
 
 void ShopCtrl::Start() {
     for (const auto& slot : shopItemsCtrls) {
-        if (const auto id = RandomOffer(static_cast<ShopItemType>(Random().Below(SHOP_ITEM_TYPES)))) slot->Offer(*id);
+        if (const auto id = RandomOffer(static_cast<ShopItemType>(Random().Below(SHOP_ITEM_TYPES))))
+            slot->Offer(*id);
     }
 }
 

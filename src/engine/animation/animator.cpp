@@ -64,7 +64,8 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field("controller", &Animator::controller)
         .Field("sheet", &Animator::sheet)
         .Field("speed", &Animator::speed)
-        .Field("realTime", &Animator::realTime).Field("fireEvents", &Animator::fireEvents)
+        .Field("realTime", &Animator::realTime)
+        .Field("fireEvents", &Animator::fireEvents)
         .Method(
             "Play", +[](Animator& self, std::string state) { self.Play(state); }, "state")
         .Method(
@@ -207,7 +208,8 @@ void Animator::FollowTransitions() {
 bool Animator::FireEventsUpTo(float lastFrame) {
     const auto clip = playing;
     const int entry = entries;
-    while (fireEvents && nextEvent < clip->events.size() && clip->events[nextEvent].first <= lastFrame + FRAME_TOLERANCE) {
+    while (fireEvents && nextEvent < clip->events.size() &&
+           clip->events[nextEvent].first <= lastFrame + FRAME_TOLERANCE) {
         clip->events[nextEvent++].second.Invoke();
         if (entries != entry || !IsRunning()) return false;
     }

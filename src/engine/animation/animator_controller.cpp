@@ -45,11 +45,11 @@ void AnimatorState::Describe(Type<AnimatorState>& type) {
 
 void AnimatorController::ReadFrom(const Value& value, const ReadContext& context) {
     if (const Value* base = value.Find("extends")) {
-value.AllowOnly({"extends", "sheet"});
-*this = *Assets::From<AnimatorController>(*base);
-return Read(value["sheet"], sheet, context);
-}
-value.AllowOnly({"sheet", "parameters", "states"});
+        value.AllowOnly({"extends", "sheet"});
+        *this = *Assets::From<AnimatorController>(*base);
+        return Read(value["sheet"], sheet, context);
+    }
+    value.AllowOnly({"sheet", "parameters", "states"});
     if (const Value* given = value.Find("sheet")) Read(*given, sheet, context);
     if (const Value* given = value.Find("parameters")) {
         for (const auto& [name, first] : given->AsMap()) {

@@ -55,13 +55,15 @@ Value Value::Scalar(std::string text, Origin origin) {
 
 Value Value::List(std::vector<Value> items, Origin origin) {
     Value value;
-    value.node = std::make_shared<Node>(Node{.kind = Kind::List, .origin = std::move(origin), .items = std::move(items)});
+    value.node = std::make_shared<Node>(
+        Node{.kind = Kind::List, .origin = std::move(origin), .items = std::move(items)});
     return value;
 }
 
 Value Value::Map(std::vector<Entry> entries, Origin origin) {
     Value value;
-    value.node = std::make_shared<Node>(Node{.kind = Kind::Map, .origin = std::move(origin), .entries = std::move(entries)});
+    value.node = std::make_shared<Node>(
+        Node{.kind = Kind::Map, .origin = std::move(origin), .entries = std::move(entries)});
     return value;
 }
 
@@ -70,15 +72,25 @@ const Value::Node& Value::Data() const {
     return node ? *node : nothing;
 }
 
-bool Value::IsNothing() const { return Data().kind == Kind::Nothing; }
+bool Value::IsNothing() const {
+    return Data().kind == Kind::Nothing;
+}
 
-bool Value::IsScalar() const { return Data().kind == Kind::Scalar; }
+bool Value::IsScalar() const {
+    return Data().kind == Kind::Scalar;
+}
 
-bool Value::IsNumber() const { return Data().number.has_value(); }
+bool Value::IsNumber() const {
+    return Data().number.has_value();
+}
 
-bool Value::IsList() const { return Data().kind == Kind::List; }
+bool Value::IsList() const {
+    return Data().kind == Kind::List;
+}
 
-bool Value::IsMap() const { return Data().kind == Kind::Map; }
+bool Value::IsMap() const {
+    return Data().kind == Kind::Map;
+}
 
 bool Value::AsBool() const {
     if (Data().text != "true" && Data().text != "false") Expected("true or false");
@@ -150,7 +162,9 @@ void Value::AllowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
-const Origin& Value::Where() const { return Data().origin; }
+const Origin& Value::Where() const {
+    return Data().origin;
+}
 
 void Value::Expected(std::string_view what) const {
     const std::string found = IsScalar() ? fmt::format("'{}'", Data().text)

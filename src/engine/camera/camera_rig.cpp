@@ -7,7 +7,9 @@
 namespace cinnabar {
 namespace {
 
-bool Holds(const CameraRoom& room, Vec2 point) { return Rect::Around(room.centre, room.size).Contains(point); }
+bool Holds(const CameraRoom& room, Vec2 point) {
+    return Rect::Around(room.centre, room.size).Contains(point);
+}
 
 }  // namespace
 
@@ -75,13 +77,17 @@ void CameraRig::Awake() {
     centre = Position();
 }
 
-void CameraRig::LateUpdate() { Follow(false); }
+void CameraRig::LateUpdate() {
+    Follow(false);
+}
 
 void CameraRig::RemoveTarget(Ref<GameObject> object) {
     std::erase_if(targets, [&](const Target& target) { return target.object == object; });
 }
 
-void CameraRig::CenterOnTargets() { Follow(true); }
+void CameraRig::CenterOnTargets() {
+    Follow(true);
+}
 
 std::optional<Vec2> CameraRig::Focus() const {
     Vec2 sum{}, weight{};
@@ -91,7 +97,8 @@ std::optional<Vec2> CameraRig::Focus() const {
         weight += target.influence;
     }
     if (weight == Vec2{}) return {};
-    return offset + Vec2(weight.x > 0 ? sum.x / weight.x : centre.x, weight.y > 0 ? sum.y / weight.y : centre.y);
+    return offset +
+           Vec2(weight.x > 0 ? sum.x / weight.x : centre.x, weight.y > 0 ? sum.y / weight.y : centre.y);
 }
 
 void CameraRig::Follow(bool atOnce) {
@@ -107,7 +114,9 @@ void CameraRig::Follow(bool atOnce) {
         const Vec2 goal = rooms ? rooms->Confine(*focus, camera->Visible().Size()) : *focus;
         if (atOnce || transitionLeft > 0) {
             transitionLeft = atOnce ? 0 : transitionLeft - Time::Delta();
-            centre = atOnce ? goal : Lerp(transitionStart, goal, Eased(Ease::InOutSine, 1 - transitionLeft / transitionLength));
+            centre = atOnce ? goal
+                            : Lerp(transitionStart, goal,
+                                   Eased(Ease::InOutSine, 1 - transitionLeft / transitionLength));
             velocity = {};
         } else {
             centre = SmoothDamp(centre, goal, velocity, smoothTime, Time::Delta());
@@ -122,7 +131,9 @@ void RegisterCameraRig(Registry& registry) {
     registry.Add<CameraRig>("CameraRig")
         .Add<CameraRooms>("CameraRooms")
         .Add<CameraShaker>("CameraShaker")
-        .AddVocabulary("shake", [](std::string_view preset, auto) { return CameraRig::Instance()->Require<CameraShaker>()->Has(preset); });
+        .AddVocabulary("shake", [](std::string_view preset, auto) {
+            return CameraRig::Instance()->Require<CameraShaker>()->Has(preset);
+        });
 }
 
 }  // namespace cinnabar

@@ -69,7 +69,9 @@ GroundState CharacterActor::State() const {
     return ground->friction > 0 ? GroundState::StableGrounded : GroundState::UnstableGrounded;
 }
 
-Vec2 CharacterActor::GroundVelocity() const { return VelocityOf(ground); }
+Vec2 CharacterActor::GroundVelocity() const {
+    return VelocityOf(ground);
+}
 
 void CharacterActor::ForceNotGrounded(int steps) {
     forcedSteps = steps;
@@ -102,7 +104,9 @@ void CharacterActor::Teleport(Vec2 position) {
     teleported.Emit();
 }
 
-Rect CharacterActor::BodyAt(Vec2 feet) const { return Rect::Around(feet + Vec2(0, bodySize.y / 2), bodySize); }
+Rect CharacterActor::BodyAt(Vec2 feet) const {
+    return Rect::Around(feet + Vec2(0, bodySize.y / 2), bodySize);
+}
 
 std::vector<Physics::Solid> CharacterActor::SolidsNear(const Rect& area) const {
     auto solids = Physics::SolidsNear(area.Grown(Vec2(2 * SKIN)), Owner().Layer());
@@ -131,7 +135,8 @@ Vec2 CharacterActor::NearestFreePlace(Vec2 feet) const {
             const auto wall = WallOverlapping(body);
             if (!wall && (!best || Distance(place, feet) < Distance(*best, feet))) best = place;
             if (!wall) break;
-            place[axis] += side > 0 ? wall->max[axis] - body.min[axis] + SKIN : wall->min[axis] - body.max[axis] - SKIN;
+            place[axis] +=
+                side > 0 ? wall->max[axis] - body.min[axis] + SKIN : wall->min[axis] - body.max[axis] - SKIN;
         }
     }
     return best.value_or(feet);
@@ -147,8 +152,11 @@ std::pair<float, Ref<Collider>> CharacterActor::Sweep(Vec2 feet, int axis, float
     Ref<Collider> obstacle;
     for (const auto& [solid, bounds] : SolidsNear(body.Joined(body.Shifted(way)))) {
         if (solid->oneWay && (axis == X || distance > 0 || ignoresPlatforms)) continue;
-        if (bounds.min[across] >= body.max[across] + SKIN / 2 || bounds.max[across] <= body.min[across] - SKIN / 2) continue;
-        const float gap = distance > 0 ? bounds.min[axis] - body.max[axis] : body.min[axis] - bounds.max[axis];
+        if (bounds.min[across] >= body.max[across] + SKIN / 2 ||
+            bounds.max[across] <= body.min[across] - SKIN / 2)
+            continue;
+        const float gap =
+            distance > 0 ? bounds.min[axis] - body.max[axis] : body.min[axis] - bounds.max[axis];
         if (gap < -SKIN / 2) continue;
         // Astride a platform and solid ground, the actor stands on the ground.
         const bool isLevel = obstacle && std::abs(gap - SKIN - free) < SKIN / 4;

@@ -18,10 +18,13 @@ void ButtonAction::Advance(float dt, bool pressedMeanwhile) {
 
 void CharacterBrain::UpdateActions(float dt) {
     CharacterActions& actions = characterActions;
-    for (ButtonAction* button : {&actions.jump, &actions.run, &actions.dash, &actions.crouch}) button->Advance(dt);
+    for (ButtonAction* button : {&actions.jump, &actions.run, &actions.dash, &actions.crouch})
+        button->Advance(dt);
 }
 
-void HumanBrain::Describe(Type<HumanBrain>& type) { type.Field("input", &HumanBrain::input); }
+void HumanBrain::Describe(Type<HumanBrain>& type) {
+    type.Field("input", &HumanBrain::input);
+}
 
 void HumanBrain::Awake() {
     movement = input->Action("Movement");

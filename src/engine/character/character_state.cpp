@@ -34,7 +34,8 @@ void CharacterStateController::FixedUpdate() {
     const float dt = Time::Delta();
     if (brain->IsRunning()) brain->UpdateActions(dt);
 
-    if (const auto next = current ? current->CheckExitTransition() : initialState; next && next->CheckEnterTransition()) {
+    if (const auto next = current ? current->CheckExitTransition() : initialState;
+        next && next->CheckEnterTransition()) {
         if (current) current->ExitBehaviour();
         current = next;
         current->EnterBehaviour();
@@ -75,10 +76,13 @@ void MaterialController::OnTriggerEnter(Collider& other) {
     if (MaterialOf(other, volumes)) enteredVolumes.emplace_back(other);
 }
 
-void MaterialController::OnTriggerExit(Collider& other) { std::erase(enteredVolumes, Ref<Collider>(other)); }
+void MaterialController::OnTriggerExit(Collider& other) {
+    std::erase(enteredVolumes, Ref<Collider>(other));
+}
 
 MovementMaterial MaterialController::Current() const {
-    const MovementMaterial* volume = enteredVolumes.empty() ? nullptr : MaterialOf(enteredVolumes.back(), volumes);
+    const MovementMaterial* volume =
+        enteredVolumes.empty() ? nullptr : MaterialOf(enteredVolumes.back(), volumes);
     MovementMaterial both = volume ? *volume : MovementMaterial{};
     if (const MovementMaterial* surface = MaterialOf(Require<CharacterActor>()->Ground(), surfaces)) {
         both.speedMultiplier *= surface->speedMultiplier;

@@ -19,10 +19,11 @@ bool Console::Execute(const std::string& line) {
 
     history.push_back(line);
     output.push_back("> " + line);
-    const Log::Listener echo([this, main = std::this_thread::get_id()](Log::Level, const std::string& message) {
-        constexpr std::size_t LONGEST_ECHO = 200;
-        if (std::this_thread::get_id() == main) output.push_back(message.substr(0, LONGEST_ECHO));
-    });
+    const Log::Listener echo(
+        [this, main = std::this_thread::get_id()](Log::Level, const std::string& message) {
+            constexpr std::size_t LONGEST_ECHO = 200;
+            if (std::this_thread::get_id() == main) output.push_back(message.substr(0, LONGEST_ECHO));
+        });
     try {
         Dispatch(name, arguments);
         return true;
@@ -38,13 +39,16 @@ void Console::Dispatch(const std::string& name, std::span<const Value> arguments
         return;
     }
     const auto command = commands.find(name);
-    if (command == commands.end()) throw std::invalid_argument(fmt::format("unknown command '{}'; 'help' lists them", name));
+    if (command == commands.end())
+        throw std::invalid_argument(fmt::format("unknown command '{}'; 'help' lists them", name));
     if (arguments.size() != command->second.arity) {
         throw std::invalid_argument(fmt::format("usage: {} {}", name, command->second.parameters));
     }
     command->second.run(arguments);
 }
 
-void RegisterConsole(Registry& registry) { registry.AddSystem<Console>().Add<ConsoleView>("ConsoleView"); }
+void RegisterConsole(Registry& registry) {
+    registry.AddSystem<Console>().Add<ConsoleView>("ConsoleView");
+}
 
 }  // namespace cinnabar

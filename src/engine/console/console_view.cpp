@@ -44,7 +44,8 @@ void ConsoleView::Submit(const std::string& line) {
 
     const auto& lines = Console::Get().Output();
     output->text.clear();
-    for (auto i = std::max<std::ptrdiff_t>(std::ssize(lines) - shownLines, 0); i < std::ssize(lines); ++i) output->text += lines[i] + "\n";
+    for (auto i = std::max<std::ptrdiff_t>(std::ssize(lines) - shownLines, 0); i < std::ssize(lines); ++i)
+        output->text += lines[i] + "\n";
 }
 
 }  // namespace cinnabar

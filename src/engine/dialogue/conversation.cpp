@@ -10,8 +10,8 @@ namespace cinnabar {
 namespace {
 
 const std::map<std::string, std::function<bool(int, int)>> COMPARISONS{
-    {"==", std::equal_to()}, {"!=", std::not_equal_to()}, {"<", std::less()},
-    {"<=", std::less_equal()}, {">", std::greater()}, {">=", std::greater_equal()}};
+    {"==", std::equal_to()},   {"!=", std::not_equal_to()}, {"<", std::less()},
+    {"<=", std::less_equal()}, {">", std::greater()},       {">=", std::greater_equal()}};
 
 }  // namespace
 
@@ -27,38 +27,55 @@ void DialogueCondition::ReadFrom(const Value& value, const ReadContext& context)
     if (words.size() == 2 && words[0] == "not") words = {words[1], "==", "0"};
     if (words.size() != 3 || !words[0].starts_with('$') || !COMPARISONS.contains(words[1]))
         value.Expected("$flag, not $flag or a comparison such as $count >= 2");
-    tests.push_back({words[0].substr(1), COMPARISONS.at(words[1]), Value::Scalar(words[2], value.Where()).AsInt()});
+    tests.push_back(
+        {words[0].substr(1), COMPARISONS.at(words[1]), Value::Scalar(words[2], value.Where()).AsInt()});
 }
 
 bool DialogueCondition::Holds() const {
-    return std::ranges::all_of(tests, [](const Test& test) { return test.compare(Dialogue::Get().Variable(test.variable), test.operand); });
+    return std::ranges::all_of(tests, [](const Test& test) {
+        return test.compare(Dialogue::Get().Variable(test.variable), test.operand);
+    });
 }
 
 void DialogueChoice::Describe(Type<DialogueChoice>& type) {
-    type.Field("text", &DialogueChoice::text).Field("when", &DialogueChoice::when).Field("next", &DialogueChoice::next);
+    type.Field("text", &DialogueChoice::text)
+        .Field("when", &DialogueChoice::when)
+        .Field("next", &DialogueChoice::next);
 }
 
 void DialogueLine::Describe(Type<DialogueLine>& type) {
-    type.Field("label", &DialogueLine::label).Field("when", &DialogueLine::when).Field("speaker", &DialogueLine::speaker)
-        .Field("text", &DialogueLine::text).Field("set", &DialogueLine::set).Field("onShown", &DialogueLine::onShown)
-        .Field("choices", &DialogueLine::choices).Field("next", &DialogueLine::next);
+    type.Field("label", &DialogueLine::label)
+        .Field("when", &DialogueLine::when)
+        .Field("speaker", &DialogueLine::speaker)
+        .Field("text", &DialogueLine::text)
+        .Field("set", &DialogueLine::set)
+        .Field("onShown", &DialogueLine::onShown)
+        .Field("choices", &DialogueLine::choices)
+        .Field("next", &DialogueLine::next);
 }
 
 void ConversationTrigger::Describe(Type<ConversationTrigger>& type) {
-    type.Field("lines", &ConversationTrigger::lines).Method("Use", &ConversationTrigger::Use).Method("Stop", &ConversationTrigger::Stop);
+    type.Field("lines", &ConversationTrigger::lines)
+        .Method("Use", &ConversationTrigger::Use)
+        .Method("Stop", &ConversationTrigger::Stop);
 }
 
 void ConversationTrigger::Check() {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (Follow(i, lines[i].next) <= i && lines[i].text.empty())
-            throw ContentError("a line without text must not lead back, or the conversation could spin for ever");
+            throw ContentError(
+                "a line without text must not lead back, or the conversation could spin for ever");
         for (const DialogueChoice& choice : lines[i].choices) Follow(i, choice.next);
     }
 }
 
-void ConversationTrigger::Use() { Dialogue::Get().StartConversation(*this); }
+void ConversationTrigger::Use() {
+    Dialogue::Get().StartConversation(*this);
+}
 
-void ConversationTrigger::Stop() { Dialogue::Get().StopConversation(*this); }
+void ConversationTrigger::Stop() {
+    Dialogue::Get().StopConversation(*this);
+}
 
 std::size_t ConversationTrigger::Follow(std::size_t from, const std::string& next) const {
     if (next.empty()) return from + 1;

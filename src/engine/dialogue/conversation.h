@@ -56,7 +56,8 @@ public:
     void Use();
     /// Breaks it off, if it is the one under way.
     void Stop();
-    /// Where `next`, written in the line `from`, leads; "end" is past the last line. Throws on an unknown label.
+    /// Where `next`, written in the line `from`, leads; "end" is past the last line. Throws on an unknown
+    /// label.
     std::size_t Follow(std::size_t from, const std::string& next) const;
 
     std::vector<DialogueLine> lines;

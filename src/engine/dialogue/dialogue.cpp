@@ -101,13 +101,16 @@ std::string Dialogue::WithValues(std::string text) const {
     for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open)) {
         const std::size_t close = text.find('}', open);
         if (close == text.npos) break;
-        text.replace(open, close - open + 1, std::to_string(Variable(text.substr(open + 1, close - open - 1))));
+        text.replace(open, close - open + 1,
+                     std::to_string(Variable(text.substr(open + 1, close - open - 1))));
     }
     return text;
 }
 
 void RegisterDialogue(Registry& registry) {
-    registry.AddSystem<Dialogue>().Add<ConversationTrigger>("ConversationTrigger").Add<DialogueView>("DialogueView");
+    registry.AddSystem<Dialogue>()
+        .Add<ConversationTrigger>("ConversationTrigger")
+        .Add<DialogueView>("DialogueView");
 }
 
 }  // namespace cinnabar

@@ -8,11 +8,16 @@
 namespace cinnabar {
 
 void DialogueView::Describe(Type<DialogueView>& type) {
-    type.Field("box", &DialogueView::box).Field("speaker", &DialogueView::speaker).Field("words", &DialogueView::words)
-        .Field("choices", &DialogueView::choices).Field("choiceButton", &DialogueView::choiceButton);
+    type.Field("box", &DialogueView::box)
+        .Field("speaker", &DialogueView::speaker)
+        .Field("words", &DialogueView::words)
+        .Field("choices", &DialogueView::choices)
+        .Field("choiceButton", &DialogueView::choiceButton);
 }
 
-void DialogueView::Awake() { Dialogue::Get().pageChanged.Add(this, &DialogueView::Refresh); }
+void DialogueView::Awake() {
+    Dialogue::Get().pageChanged.Add(this, &DialogueView::Refresh);
+}
 
 void DialogueView::OnPointerClick(const Pointer&) {
     if (Dialogue::Get().CurrentPage().choices.empty()) Dialogue::Get().Advance();
@@ -35,7 +40,9 @@ void DialogueView::Refresh() {
 
 void DialogueView::AddChoiceButton() {
     const int index = choices->ChildCount();
-    Instantiate(choiceButton, {.parent = choices})->Require<Button>()->clicked.Add(this, [index] { Dialogue::Get().Choose(index); });
+    Instantiate(choiceButton, {.parent = choices})->Require<Button>()->clicked.Add(this, [index] {
+        Dialogue::Get().Choose(index);
+    });
 }
 
 }  // namespace cinnabar

@@ -55,10 +55,10 @@ void InputAction::Refresh(bool byControl) {
 Vec2 InputAction::ReadControls() const {
     if (!bindings.press.empty()) return {Strongest(bindings.press) >= PRESS_POINT ? 1 : 0, 0};
     Vec2 stick{Strongest(bindings.right) - Strongest(bindings.left),
-                     Strongest(bindings.up) - Strongest(bindings.down)};
+               Strongest(bindings.up) - Strongest(bindings.down)};
     for (const int axis : {0, 1}) {
- if (std::abs(stick[axis]) < DEAD_ZONE[axis]) stick[axis] = 0;
-}
+        if (std::abs(stick[axis]) < DEAD_ZONE[axis]) stick[axis] = 0;
+    }
     return Length(stick) > 1 ? Normalized(stick) : stick;
 }
 

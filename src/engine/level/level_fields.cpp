@@ -4,7 +4,9 @@
 
 namespace cinnabar {
 
-void LevelFields::Describe(Type<LevelFields>& type) { type.Field("Integer", &LevelFields::Integer); }
+void LevelFields::Describe(Type<LevelFields>& type) {
+    type.Field("Integer", &LevelFields::Integer);
+}
 
 std::optional<int> LevelFields::IntegerOf(const GameObject& object) {
     const auto fields = object.Get<LevelFields>();

@@ -1,15 +1,17 @@
 #include "engine/level/tile_collider.h"
 
+#include "engine/level/level_fields.h"
 #include "engine/modules.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/registry.h"
-#include "engine/level/level_fields.h"
 
 #include <algorithm>
 
 namespace cinnabar {
 
-void TileCollider::Describe(Type<TileCollider>& type) { type.Base<Collider>(); }
+void TileCollider::Describe(Type<TileCollider>& type) {
+    type.Base<Collider>();
+}
 
 std::vector<Shape> TileCollider::Shapes() const {
     constexpr float PLATFORM_THICKNESS = 0.3f;
@@ -23,7 +25,9 @@ std::vector<Shape> TileCollider::Shapes() const {
             if (x == start) continue;
 
             const Rect run{{start, oneWay ? y + 1 - PLATFORM_THICKNESS : y}, {x, y + 1}};
-            const auto below = std::ranges::find_if(boxes, [&](const Rect& box) { return box.min.x == run.min.x && box.max == Vec2(run.max.x, run.min.y); });
+            const auto below = std::ranges::find_if(boxes, [&](const Rect& box) {
+                return box.min.x == run.min.x && box.max == Vec2(run.max.x, run.min.y);
+            });
             if (below != boxes.end()) {
                 below->max = run.max;
             } else {
@@ -38,7 +42,7 @@ std::vector<Shape> TileCollider::Shapes() const {
 
 void RegisterLevel(Registry& registry) {
     registry.Add<TileCollider>("TileCollider");
-registry.Add<LevelFields>("LevelFields");
+    registry.Add<LevelFields>("LevelFields");
 }
 
 }  // namespace cinnabar

@@ -6,7 +6,9 @@
 namespace cinnabar {
 
 void AreaSensor::Describe(Type<AreaSensor>& type) {
-    type.Field("detects", &AreaSensor::detects).Field("onDetected", &AreaSensor::onDetected).Field("onLost", &AreaSensor::onLost);
+    type.Field("detects", &AreaSensor::detects)
+        .Field("onDetected", &AreaSensor::onDetected)
+        .Field("onLost", &AreaSensor::onLost);
 }
 
 void AreaSensor::OnTriggerEnter(Collider& other) {

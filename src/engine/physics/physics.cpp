@@ -1,9 +1,9 @@
 #include "engine/physics/physics.h"
 
 #include "engine/modules.h"
+#include "engine/physics/area_sensor.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
-#include "engine/physics/area_sensor.h"
 
 #include <algorithm>
 
@@ -108,7 +108,8 @@ void RegisterPhysics(Registry& registry) {
         .Add<Collider>("Collider")
         .Add<BoxCollider>("BoxCollider")
         .Add<CircleCollider>("CircleCollider")
-        .Add<Rigidbody>("Rigidbody").Add<AreaSensor>("AreaSensor");
+        .Add<Rigidbody>("Rigidbody")
+        .Add<AreaSensor>("AreaSensor");
 }
 
 }  // namespace cinnabar

@@ -8,13 +8,17 @@
 
 namespace cinnabar {
 
-void Tiles::Describe(Type<Tiles>& type) { type.Field("map", &Tiles::map).Field("theme", &Tiles::theme); }
+void Tiles::Describe(Type<Tiles>& type) {
+    type.Field("map", &Tiles::map).Field("theme", &Tiles::theme);
+}
 
 void Tiles::OnLoaded() {
     if (!map || !theme) throw ContentError("expected a map and a theme");
 }
 
-void TileMap::Describe(Type<TileMap>& type) { type.Base<Renderer>().Field("backWall", &TileMap::backWall); }
+void TileMap::Describe(Type<TileMap>& type) {
+    type.Base<Renderer>().Field("backWall", &TileMap::backWall);
+}
 
 void TileMap::OnLoaded() {
     const auto tiles = Owner().GetInParents<Tiles>();

@@ -34,10 +34,12 @@ Asset<T> Get(std::string_view key) {
 /// Hands the asset to `done` on the next frame, unless `owner` is gone by then. A missing one is logged.
 template <class T, class Callback>
 void Load(std::string key, const Object& owner, Callback done) {
-    detail::FinishNextFrame(owner, [key = std::move(key), done = std::move(done)]() mutable { done(Get<T>(key)); });
+    detail::FinishNextFrame(owner,
+                            [key = std::move(key), done = std::move(done)]() mutable { done(Get<T>(key)); });
 }
 
-/// What content refers to: a key ("./" and "../" start from the file it stands in), or an asset written in place.
+/// What content refers to: a key ("./" and "../" start from the file it stands in), or an asset written in
+/// place.
 template <class T>
 Asset<T> From(const Value& reference) {
     return std::static_pointer_cast<T>(detail::AssetFrom(typeid(T), reference));

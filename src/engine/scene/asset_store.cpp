@@ -36,13 +36,14 @@ std::shared_ptr<void> AssetStore::Make(const AssetKind& kind, const Value& body,
 void AssetStore::FreeUnused() {
     // Freeing one asset may let go of others.
     while (std::erase_if(made, [](const auto& entry) { return entry.second.asset.use_count() == 1; }) +
-               std::erase_if(opened, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+               std::erase_if(opened, [](const auto& entry) { return entry.second.use_count() == 1; }) >
+           0) {
     }
 }
 
 void AssetStore::ForgetAll() {
- made.clear();
- opened.clear();
+    made.clear();
+    opened.clear();
 }
 
 void AssetStore::FinishNextFrame(const Object& owner, std::function<void()> completion) {
@@ -91,14 +92,18 @@ void detail::FinishNextFrame(const Object& owner, std::function<void()> completi
 std::vector<std::string> Assets::FindByLabels(const std::vector<std::string>& labels) {
     std::vector<std::string> keys;
     for (const Document& document : World::Current().Content().Documents()) {
-        const auto carries = [&](const std::string& label) { return std::ranges::count(document.labels, label) > 0; };
+        const auto carries = [&](const std::string& label) {
+            return std::ranges::count(document.labels, label) > 0;
+        };
         if (std::ranges::all_of(labels, carries)) keys.push_back(document.key);
     }
     std::ranges::sort(keys);
     return keys;
 }
 
-std::string Assets::PathOf(std::string_view file) { return World::Current().Content().PathOf(file); }
+std::string Assets::PathOf(std::string_view file) {
+    return World::Current().Content().PathOf(file);
+}
 
 std::string Assets::KeyFrom(const Value& reference) {
     const std::string& key = reference.AsString();
@@ -107,6 +112,8 @@ std::string Assets::KeyFrom(const Value& reference) {
     return (std::filesystem::path(*file).parent_path() / key).lexically_normal().generic_string();
 }
 
-void Assets::FreeUnused() { AssetStore::Get().FreeUnused(); }
+void Assets::FreeUnused() {
+    AssetStore::Get().FreeUnused();
+}
 
 }  // namespace cinnabar

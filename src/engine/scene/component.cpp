@@ -40,7 +40,9 @@ void Component::FieldsChanged() {
     OnFieldsChanged();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Launch(std::move(routine), {}); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Launch(std::move(routine), {});
+}
 
 void Component::StopAllRoutines() {
     StopWhere(routines, [](const RunningRoutine& routine) { return routine.scheduledCall.empty(); });

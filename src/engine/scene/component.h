@@ -48,9 +48,13 @@ public:
     GameObject& Owner() const { return *owner; }
     Vec2 Position() const { return owner->Position(); }
     template <class T>
-    Ref<T> Get() const { return owner->Get<T>(); }
+    Ref<T> Get() const {
+        return owner->Get<T>();
+    }
     template <class T>
-    Ref<T> Require() const { return owner->Require<T>(); }
+    Ref<T> Require() const {
+        return owner->Require<T>();
+    }
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool enable);

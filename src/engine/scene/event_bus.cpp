@@ -7,7 +7,9 @@ EventBus::Channel& EventBus::operator[](std::string_view name) {
     return found != channels.end() ? found->second : channels[std::string(name)];
 }
 
-void EventBus::Emit(std::string_view name) { (*this)[name].listeners.Emit(); }
+void EventBus::Emit(std::string_view name) {
+    (*this)[name].listeners.Emit();
+}
 
 void EventBus::Emit(std::string_view name, Ref<Object> sender) {
     Channel& channel = (*this)[name];

@@ -58,7 +58,10 @@ struct Event {
         if constexpr (sizeof...(Data) > 0) Channel().data = {std::any(data)...};
     }
     std::tuple<Data...> LastData() const {
-        return [this]<std::size_t... Index>(std::index_sequence<Index...>) { return std::tuple<Data...>(Channel().template Datum<Data>(Index)...); }(std::index_sequence_for<Data...>());
+        return [this]<std::size_t... Index>(std::index_sequence<Index...>) {
+            return std::tuple<Data...>(Channel().template Datum<Data>(Index)...);
+        }
+        (std::index_sequence_for<Data...>());
     }
     /// The sender of the last emit that named one; empty when it is gone or not a `T`.
     template <class T>
@@ -70,7 +73,8 @@ struct Event {
     template <class Owner, class Handler>
     void Listen(Owner* owner, Handler handler) const {
         Channel().listeners.AddAs(owner, detail::IdOf(handler), [event = *this, owner, handler]() mutable {
-            std::apply([&](const Data&... data) { detail::CallHandler(owner, handler, data...); }, event.LastData());
+            std::apply([&](const Data&... data) { detail::CallHandler(owner, handler, data...); },
+                       event.LastData());
         });
     }
     template <class Method>

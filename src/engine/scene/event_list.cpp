@@ -50,7 +50,8 @@ Call::Call(Component& component, std::string_view method) : target(component) {
 
 void Call::ReadFrom(const Value& value, const ReadContext& context) {
     const CallText text(value);
-    const TypeInfo* type = text.type == "GameObject" ? &TypeOf<GameObject>() : World::Current().Types().Find(text.type);
+    const TypeInfo* type =
+        text.type == "GameObject" ? &TypeOf<GameObject>() : World::Current().Types().Find(text.type);
     if (!type) value.Fail(fmt::format("unknown component '{}'", text.type));
 
     Ref<GameObject> object;
@@ -62,8 +63,10 @@ void Call::ReadFrom(const Value& value, const ReadContext& context) {
         target = object;
         if (type->isComponent) {
             const auto components = object->Components();
-            const auto found = std::ranges::find_if(components, [&](Component* c) { return type->isInstance(*c); });
-            if (found == components.end()) value.Fail(fmt::format("expected a {} on {}", text.type, object->Path()));
+            const auto found =
+                std::ranges::find_if(components, [&](Component* c) { return type->isInstance(*c); });
+            if (found == components.end())
+                value.Fail(fmt::format("expected a {} on {}", text.type, object->Path()));
             target = *found;
         }
     }
@@ -81,7 +84,8 @@ void Call::operator()() const {
 }
 
 void EventList::ReadFrom(const Value& value, const ReadContext& context) {
-    calls = value.IsScalar() ? std::vector{ReadAs<Call>(value, context)} : ReadAs<std::vector<Call>>(value, context);
+    calls = value.IsScalar() ? std::vector{ReadAs<Call>(value, context)}
+                             : ReadAs<std::vector<Call>>(value, context);
 }
 
 void EventList::Invoke() const {

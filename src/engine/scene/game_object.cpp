@@ -14,8 +14,11 @@ namespace cinnabar {
 
 void GameObject::Describe(Type<GameObject>& type) {
     type.Method("SetActive", &GameObject::SetActive)
-        .Method("Destroy", +[](GameObject& object) { cinnabar::Destroy(object); })
-        .Method("Emit", +[](GameObject& object, std::string event) { EventBus::Get().Emit(event, object); }, "event");
+        .Method(
+            "Destroy", +[](GameObject& object) { cinnabar::Destroy(object); })
+        .Method(
+            "Emit", +[](GameObject& object, std::string event) { EventBus::Get().Emit(event, object); },
+            "event");
 }
 
 Ref<GameObject> GameObject::Create(std::string name, Ref<GameObject> parent) {
@@ -50,15 +53,21 @@ void GameObject::SetLocalPose(const Pose& pose) {
     RefreshWorldPose();
 }
 
-void GameObject::SetPosition(Vec2 position) { SetLocalPosition(parent->world.ToLocal(position)); }
+void GameObject::SetPosition(Vec2 position) {
+    SetLocalPosition(parent->world.ToLocal(position));
+}
 
 void GameObject::SetRotation(float degrees) {
     SetLocalRotation(parent->world.ToLocal(Pose{.rotation = degrees}).rotation);
 }
 
-Ref<GameObject> GameObject::Parent() const { return parent && parent->parent ? parent : nullptr; }
+Ref<GameObject> GameObject::Parent() const {
+    return parent && parent->parent ? parent : nullptr;
+}
 
-Ref<GameObject> GameObject::Root() { return parent && parent->parent ? parent->Root() : this; }
+Ref<GameObject> GameObject::Root() {
+    return parent && parent->parent ? parent->Root() : this;
+}
 
 void GameObject::SetParent(Ref<GameObject> newParent, Keep keep) {
     GameObject& adopter = newParent ? *newParent : Stage();
@@ -105,7 +114,8 @@ int GameObject::SiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     if (dying) return;
     auto self = TakeFromParent();
-    parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+    parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()),
+                            std::move(self));
 }
 
 Ref<GameObject> GameObject::Find(std::string_view path) {
@@ -211,7 +221,8 @@ void GameObject::Finish() {
 }
 
 void GameObject::ThrowMissing(const std::type_info& type) const {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     throw ContentError(fmt::format("expected a {} on {}", readable ? readable.get() : type.name(), Path()));
 }
 
@@ -231,7 +242,9 @@ void Destroy(Ref<GameObject> object, float delay) {
     if (object) World::Current().DestroyAfter(*object, delay);
 }
 
-GameObject& Stage() { return World::Current().Stage(); }
+GameObject& Stage() {
+    return World::Current().Stage();
+}
 
 namespace {
 
@@ -254,7 +267,9 @@ Ref<GameObject> FindByName(std::string_view name) {
     return First(FindActive([&](const GameObject& object) { return object.Name() == name; }));
 }
 
-Ref<GameObject> FindByTag(std::string_view tag) { return First(FindAllByTag(tag)); }
+Ref<GameObject> FindByTag(std::string_view tag) {
+    return First(FindAllByTag(tag));
+}
 
 std::vector<Ref<GameObject>> FindAllByTag(std::string_view tag) {
     return FindActive([&](const GameObject& object) { return object.HasTag(tag); });

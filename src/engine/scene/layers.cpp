@@ -28,7 +28,9 @@ Layers::Layers() {
     }
 }
 
-int Layers::Number(std::string_view name) const { return Read(Value::Scalar(std::string(name))); }
+int Layers::Number(std::string_view name) const {
+    return Read(Value::Scalar(std::string(name)));
+}
 
 int Layers::Read(const Value& name) const {
     for (const auto& [known, number] : names.layers) {
@@ -39,7 +41,8 @@ int Layers::Read(const Value& name) const {
 
 int Layers::SortingRank(std::string_view sortingLayer) const {
     const auto found = std::ranges::find(names.sortingLayers, sortingLayer);
-    if (found == names.sortingLayers.end()) throw ContentError(fmt::format("unknown sorting layer '{}'", sortingLayer));
+    if (found == names.sortingLayers.end())
+        throw ContentError(fmt::format("unknown sorting layer '{}'", sortingLayer));
     return static_cast<int>(found - names.sortingLayers.begin());
 }
 

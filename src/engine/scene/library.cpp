@@ -53,7 +53,8 @@ void Library::AddFolder(const std::string& folder) {
     std::vector<std::jthread> parsers(std::max(1u, std::thread::hardware_concurrency()));
     for (auto& parser : parsers) {
         parser = std::jthread([&] {
-            for (std::size_t i = next++; i < files.size(); i = next++) files[i].ParseFile(fs::path(folder) / files[i].file);
+            for (std::size_t i = next++; i < files.size(); i = next++)
+                files[i].ParseFile(fs::path(folder) / files[i].file);
         });
     }
     parsers.clear();

@@ -18,7 +18,8 @@ struct Pooled : Component {
 }  // namespace
 
 void Pool::ReadFrom(const Value& value, const ReadContext&) {
-    for (const auto& [name, source] : value.AsMap()) entries.push_back({name, Assets::From<Template>(source)});
+    for (const auto& [name, source] : value.AsMap())
+        entries.push_back({name, Assets::From<Template>(source)});
 }
 
 void Pool::Stop() {
@@ -28,7 +29,9 @@ void Pool::Stop() {
     }
 }
 
-bool Pool::Has(std::string_view name) const { return std::ranges::count(entries, name, &Entry::name) > 0; }
+bool Pool::Has(std::string_view name) const {
+    return std::ranges::count(entries, name, &Entry::name) > 0;
+}
 
 Ref<GameObject> Pool::Take(std::string_view name, Vec2 position, std::optional<float> rotation) {
     const auto entry = std::ranges::find(entries, name, &Entry::name);
@@ -36,7 +39,8 @@ Ref<GameObject> Pool::Take(std::string_view name, Vec2 position, std::optional<f
     if (!started) return {};
 
     std::erase_if(entry->objects, [](const auto& object) { return !object; });
-    const auto idle = std::ranges::find_if(entry->objects, [](const auto& object) { return !object->ActiveSelf(); });
+    const auto idle =
+        std::ranges::find_if(entry->objects, [](const auto& object) { return !object->ActiveSelf(); });
     const bool isNew = idle == entry->objects.end();
     Builder builder;
     GameObject& object = isNew ? builder.Add(*entry->source, Stage()) : **idle;

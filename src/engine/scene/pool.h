@@ -14,8 +14,8 @@ public:
     /// Destroys every object of the pool, also those in use.
     void Stop();
     bool Has(std::string_view name) const;
-    /// An active object at the template's scale, and its rotation unless one is given. Empty while the pool is
-    /// stopped; throws on an unknown name.
+    /// An active object at the template's scale, and its rotation unless one is given. Empty while the pool
+    /// is stopped; throws on an unknown name.
     Ref<GameObject> Take(std::string_view name, Vec2 position, std::optional<float> rotation = {});
     /// Puts an object back, or destroys it if it came from no pool.
     static void Return(GameObject& object);

@@ -40,7 +40,8 @@ T ReadAs(const Value& value, const ReadContext& context = {}) {
 }
 
 /// The object at a path from the owner. The last step may name a component ("../BoxCollider"); "@Type" is
-/// the first such component in the world. Without a name, it is the object or its first component that `fits`.
+/// the first such component in the world. Without a name, it is the object or its first component that
+/// `fits`.
 Object& ResolvePath(const Value& path, const ReadContext& context, bool (*fits)(Object&));
 
 namespace detail {
@@ -54,7 +55,8 @@ void ReadCompound(const Value& value, T& out, const ReadContext& context) {
     if constexpr (requires { out.ReadFrom(value, context); }) {
         out.ReadFrom(value, context);
     } else {
-        static_assert(requires(Type<T>& type) { T::Describe(type); }, "this type needs a Describe or a ReadFrom");
+        static_assert(
+            requires(Type<T> & type) { T::Describe(type); }, "this type needs a Describe or a ReadFrom");
         ReadDescribed(value, out, context);
     }
 }

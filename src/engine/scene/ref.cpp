@@ -38,6 +38,8 @@ Object::~Object() {
     freeSlots.push_back(handle.index);
 }
 
-std::string Object::Path() const { return "the engine"; }
+std::string Object::Path() const {
+    return "the engine";
+}
 
 }  // namespace cinnabar

@@ -61,16 +61,14 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-    requires std::is_convertible_v<U*, T*>
-    Ref(U* object) : pointer(object) {
+    requires std::is_convertible_v<U*, T*> Ref(U* object) : pointer(object) {
         if (object) handle = dynamic_cast<const Object&>(*object).handle;
     }
     template <class U>
-    requires std::is_convertible_v<U*, T*>
-    Ref(U& object) : Ref(&object) {}
+    requires std::is_convertible_v<U*, T*> Ref(U& object) : Ref(&object) {}
     template <class U>
-    requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : pointer(other.IsAllocated() ? other.pointer : nullptr), handle(other.handle) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : pointer(other.IsAllocated() ? other.pointer : nullptr), handle(other.handle) {}
 
     explicit operator bool() const { return IsAllocated() && !detail::slots[handle.index].destroyed; }
     /// Null when unset or destroyed.
@@ -82,7 +80,9 @@ public:
     }
     /// The same object as another type; empty when it is not one.
     template <class U>
-    Ref<U> As() const { return dynamic_cast<U*>(Get()); }
+    Ref<U> As() const {
+        return dynamic_cast<U*>(Get());
+    }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.handle == b.handle; }
     /// A destroyed object is not null; test a `Ref` as a bool instead.
@@ -91,7 +91,9 @@ public:
 private:
     template <class>
     friend class Ref;
-    bool IsAllocated() const { return pointer && detail::slots[handle.index].generation == handle.generation; }
+    bool IsAllocated() const {
+        return pointer && detail::slots[handle.index].generation == handle.generation;
+    }
 
     T* pointer = nullptr;
     detail::Handle handle;

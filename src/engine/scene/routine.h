@@ -22,7 +22,9 @@ public:
             }
         };
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         ReturnToCaller final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -16,7 +16,9 @@ void Until::await_suspend(std::coroutine_handle<> waiting) {
     resumed->wakeWhen = std::move(condition);
 }
 
-Until NextFrame() { return RealSeconds(0); }
+Until NextFrame() {
+    return RealSeconds(0);
+}
 
 Until Seconds(float gameSeconds) {
     return Until([start = Time::Frame(), end = Time::Deadline(gameSeconds)] {

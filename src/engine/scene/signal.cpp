@@ -29,13 +29,15 @@ void SignalBase::Clear() {
 }
 
 int SignalBase::Count() const {
-    return static_cast<int>(std::ranges::count_if(listeners, [](const auto& listener) { return !!listener->owner; }));
+    return static_cast<int>(
+        std::ranges::count_if(listeners, [](const auto& listener) { return !!listener->owner; }));
 }
 
 void SignalBase::Dispatch(const void* arguments) const {
     const auto snapshot = listeners;
     for (const auto& listener : snapshot) {
-        if (const Object* owner = listener->owner.Get()) Guarded(*owner, [&] { listener->callback(arguments); });
+        if (const Object* owner = listener->owner.Get())
+            Guarded(*owner, [&] { listener->callback(arguments); });
     }
 }
 

@@ -13,7 +13,7 @@ namespace cinnabar {
 namespace detail {
 
 /// The bytes of a member pointer, by which a listener is found again.
-using MethodId = std::array<char, sizeof(void(Object::*)())>;
+using MethodId = std::array<char, sizeof(void (Object::*)())>;
 
 template <class Handler>
 MethodId IdOf([[maybe_unused]] const Handler& handler) {

@@ -40,9 +40,13 @@ void Mailbox::Post(std::function<void()> work) const {
     if (!queue->closed) queue->work.push_back(std::move(work));
 }
 
-bool Job::IsDone() const { return !state || state->joined; }
+bool Job::IsDone() const {
+    return !state || state->joined;
+}
 
-Threads::Threads() { mailbox.queue = std::make_shared<Mailbox::Queue>(); }
+Threads::Threads() {
+    mailbox.queue = std::make_shared<Mailbox::Queue>();
+}
 
 Threads::~Threads() {
     mailbox.queue->Take(true);

@@ -8,7 +8,8 @@
 
 namespace cinnabar {
 
-/// Lets any thread hand work to the main thread. Copies may outlive the world; what they post then is dropped.
+/// Lets any thread hand work to the main thread. Copies may outlive the world; what they post then is
+/// dropped.
 class Mailbox {
 public:
     /// `work` runs early in a coming frame, in the order of posting.

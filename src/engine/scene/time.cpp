@@ -15,23 +15,39 @@ struct Clock {
 
 }  // namespace
 
-float Now() { return static_cast<float>(state.now); }
+float Now() {
+    return static_cast<float>(state.now);
+}
 
-float Delta() { return state.delta; }
+float Delta() {
+    return state.delta;
+}
 
-float RealNow() { return static_cast<float>(state.frame) / FRAMES_PER_SECOND; }
+float RealNow() {
+    return static_cast<float>(state.frame) / FRAMES_PER_SECOND;
+}
 
-std::int64_t Frame() { return state.frame; }
+std::int64_t Frame() {
+    return state.frame;
+}
 
-float Scale() { return state.scale; }
+float Scale() {
+    return state.scale;
+}
 
-void SetScale(float scale) { state.scale = scale > 0 ? scale : 0; }
+void SetScale(float scale) {
+    state.scale = scale > 0 ? scale : 0;
+}
 
 Deadline::Deadline(float secondsFromNow) : moment(state.now + secondsFromNow - TOLERANCE) {}
 
-bool Deadline::Passed() const { return state.now >= moment; }
+bool Deadline::Passed() const {
+    return state.now >= moment;
+}
 
-void Reset() { state = {}; }
+void Reset() {
+    state = {};
+}
 
 void Advance() {
     ++state.frame;

@@ -24,15 +24,20 @@ void Put(std::vector<Info>& list, Info info) {
 
 }  // namespace
 
-const FieldInfo* TypeInfo::FindField(std::string_view name) const { return FindNamed(fields, name); }
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+    return FindNamed(fields, name);
+}
 
-const MethodInfo* TypeInfo::FindMethod(std::string_view name) const { return FindNamed(methods, name); }
+const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
+    return FindNamed(methods, name);
+}
 
 void TypeInfo::ReadFields(const Value& map, void* object, const ReadContext& context) const {
     for (const auto& [name, value] : map.AsMap()) ReadField(name, value, object, context);
 }
 
-void TypeInfo::ReadField(std::string_view name, const Value& value, void* object, const ReadContext& context) const {
+void TypeInfo::ReadField(std::string_view name, const Value& value, void* object,
+                         const ReadContext& context) const {
     const FieldInfo* field = FindField(name);
     if (!field) {
         std::vector<std::string_view> known;
@@ -48,7 +53,8 @@ void TypeInfo::AddField(const char* name, const std::type_info& type, std::funct
     Put(fields, {name, &type, std::move(address), read, vocabulary});
 }
 
-void TypeInfo::AddMethod(const char* name, std::size_t arity, decltype(MethodInfo::bind) bind, const char* vocabulary) {
+void TypeInfo::AddMethod(const char* name, std::size_t arity, decltype(MethodInfo::bind) bind,
+                         const char* vocabulary) {
     Put(methods, {name, arity, std::move(bind), vocabulary});
 }
 

@@ -40,7 +40,8 @@ struct TypeInfo {
 
     void AddField(const char* name, const std::type_info& type, std::function<void*(void*)> address,
                   decltype(FieldInfo::read) read, const char* vocabulary);
-    void AddMethod(const char* name, std::size_t arity, decltype(MethodInfo::bind) bind, const char* vocabulary);
+    void AddMethod(const char* name, std::size_t arity, decltype(MethodInfo::bind) bind,
+                   const char* vocabulary);
     void Inherit(const TypeInfo& base, void* (*toBase)(void*));
 
     std::vector<FieldInfo> fields;
@@ -72,8 +73,9 @@ public:
     }
     template <class F, class C>
     Type& Field(const char* name, F C::*member, const char* vocabulary = "") {
-        info.AddField(name, typeid(F), [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); },
-                      &detail::ReadErased<F>, vocabulary);
+        info.AddField(
+            name, typeid(F), [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); },
+            &detail::ReadErased<F>, vocabulary);
         return *this;
     }
     template <class R, class C, class... Args>
@@ -96,9 +98,12 @@ private:
         const auto bind = [callable]([[maybe_unused]] std::span<const Value> values,
                                      [[maybe_unused]] const ReadContext& context) -> MethodInfo::Bound {
             [[maybe_unused]] auto next = values.begin();
-            return [callable, arguments = std::tuple<Args...>{ReadAs<Args>(*next++, context)...}](Object& self) {
-                std::apply([&](const Args&... args) { std::invoke(callable, static_cast<T&>(self), args...); }, arguments);
-            };
+            return
+                [callable, arguments = std::tuple<Args...>{ReadAs<Args>(*next++, context)...}](Object& self) {
+                    std::apply(
+                        [&](const Args&... args) { std::invoke(callable, static_cast<T&>(self), args...); },
+                        arguments);
+                };
         };
         info.AddMethod(name, sizeof...(Args), bind, vocabulary);
         return *this;
@@ -123,9 +128,18 @@ TypeInfo BuildTypeInfo() {
     }
     if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>) {
         info.isComponent = true;
-        if (!requires { {&T::FixedUpdate} -> NotOverridden; }) info.updates |= TypeInfo::FIXED_UPDATE;
-        if (!requires { {&T::Update} -> NotOverridden; }) info.updates |= TypeInfo::UPDATE;
-        if (!requires { {&T::LateUpdate} -> NotOverridden; }) info.updates |= TypeInfo::LATE_UPDATE;
+        if (!requires {
+                { &T::FixedUpdate } -> NotOverridden;
+            })
+            info.updates |= TypeInfo::FIXED_UPDATE;
+        if (!requires {
+                { &T::Update } -> NotOverridden;
+            })
+            info.updates |= TypeInfo::UPDATE;
+        if (!requires {
+                { &T::LateUpdate } -> NotOverridden;
+            })
+            info.updates |= TypeInfo::LATE_UPDATE;
         type.template Base<Component>();
     }
     if constexpr (requires { T::Describe(type); }) T::Describe(type);

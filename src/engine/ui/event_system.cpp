@@ -38,7 +38,8 @@ void EventSystem::Handle(const PointerEvent& event) {
 void EventSystem::Move(Press& press, Vec2 position) {
     if (!press.draggable) return;
     Pointer& pointer = press.pointer;
-    if (!press.isDragging && Distance(position, pointer.pressPosition) < press.draggable->DragThreshold(dragThreshold))
+    if (!press.isDragging &&
+        Distance(position, pointer.pressPosition) < press.draggable->DragThreshold(dragThreshold))
         return;
     pointer.delta = position - std::exchange(pointer.position, position);
     if (!std::exchange(press.isDragging, true)) press.draggable->OnBeginDrag(pointer);

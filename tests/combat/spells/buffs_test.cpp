@@ -14,7 +14,9 @@ class Buffs : public SpellTest {
 protected:
     /// Casts a made-up row, by default with buffs that last one second.
     void Cast(const std::string& buffs, const std::string& otherColumns = "{}") {
-        Spells& row = rows.emplace_back(ReadAs<Spells>(ParseYaml("{releaseType: Instant, expireType: Duration, expireCondition: 1}", "test.yaml").at(0)));
+        Spells& row = rows.emplace_back(ReadAs<Spells>(
+            ParseYaml("{releaseType: Instant, expireType: Duration, expireCondition: 1}", "test.yaml")
+                .at(0)));
         Read(ParseYaml(otherColumns, "test.yaml").at(0), row, {});
         Read(ParseYaml("{" + buffs + "}", "test.yaml").at(0), row.Buffs, {});
         Handler().ProcessSpell(row);
@@ -31,11 +33,14 @@ TEST_F(Buffs, EachChangesItsValueAndPutsItBack) {
     const std::tuple<const char*, std::function<float()>, float> cases[] = {
         {"ChangeAttackPower: 4", [] { return Hero().AttackPower; }, 7},
         {"ChangeCrit: 1.5", [] { return Hero().CritRate; }, 0.5f},
-        {"ChangeMoveSpeed: 2", [&] { return player->normalMovementState->planarMovementParameters.baseSpeedLimit; }, speed + 2},
+        {"ChangeMoveSpeed: 2",
+         [&] { return player->normalMovementState->planarMovementParameters.baseSpeedLimit; }, speed + 2},
         {"IncreaseDodgeRate: 0.25", [] { return Hero().DodgeRate(); }, 0.25f},
         {"ChangeMaxHP: 2", [] { return Hero().CurrentHP(); }, hearts + 2},
         {"ImmuneAttack: 0", [] { return Hero().invincible; }, true},
-        {"IncreaseNotGroundedJump: 1.2", [&] { return player->normalMovementState->verticalMovementParameters.availableNotGroundedJumps; }, 3},
+        {"IncreaseNotGroundedJump: 1.2",
+         [&] { return player->normalMovementState->verticalMovementParameters.availableNotGroundedJumps; },
+         3},
         {"SetDashInitialVelocity: 99", [&] { return player->dashState->initialVelocity; }, 99},
         {"SetDashDuration: 0.5", [&] { return player->dashState->duration; }, 0.5f},
         {"StopMovement: 0", [&] { return input->PlayerMovementInput->Enabled(); }, false},
@@ -80,7 +85,8 @@ TEST_F(Buffs, TheRowSaysWhenTheyBeginAndEnd) {
     EXPECT_EQ(Hero().AttackPower, 3);
 
     CostOf("K");
-    Cast("ChangeAttackPower: 1", "{releaseAfter: 0.5, expireType: Count, expireCountDownOn: Dash, expireCondition: 2}");
+    Cast("ChangeAttackPower: 1",
+         "{releaseAfter: 0.5, expireType: Count, expireCountDownOn: Dash, expireCondition: 2}");
     EXPECT_EQ(Hero().AttackPower, 3);
     game.Wait(0.5f);
     CostOf("K");
@@ -106,12 +112,17 @@ TEST_F(Buffs, TheLotusGivesItsAirJumpToTheJumpThatCastIt) {
 }
 
 TEST_F(Buffs, NoneOutlivesItsRun) {
-    Cast("ChangeAttackPower: 50, ChangeMaxHP: 3, ChangeMoveSpeed: 2, SetDashDuration: 1, IncreaseNotGroundedJump: 1, StopMovement: 1, StopDash: 1");
+    Cast(
+        "ChangeAttackPower: 50, ChangeMaxHP: 3, ChangeMoveSpeed: 2, SetDashDuration: 1, "
+        "IncreaseNotGroundedJump: 1, StopMovement: 1, StopDash: 1");
     Cast("ChangeAttackPower: 50", "{releaseAfter: 0.5, expireCondition: 60}");
     events::NewGame.Emit();
     EXPECT_TRUE(InputManager::Instance()->PlayerMovementInput->Enabled());
     EXPECT_TRUE(InputManager::Instance()->PlayerDash->Enabled());
-    const auto stats = [] { return std::array{Hero().AttackPower, Hero().MaxHP(), Hero().MoveSpeed(), Hero().playerCtrl->dashState->duration}; };
+    const auto stats = [] {
+        return std::array{Hero().AttackPower, Hero().MaxHP(), Hero().MoveSpeed(),
+                          Hero().playerCtrl->dashState->duration};
+    };
     const auto rolled = stats();
     game.Wait(2);
     EXPECT_EQ(stats(), rolled);

@@ -67,7 +67,8 @@ TEST_F(Casting, ASkillIsShownFromItsReducedCostOnButCastOnlyAboveItsFullCost) {
     int rage = 0, triggers = 0;
     events::UpdateAngerStates.Listen(&Hero(), [&] { ++rage; });
     SpellRecognize::Instance()->OnTriggerSpell.Add(&Hero(), [&] { ++triggers; });
-    for (const auto& [sp, shown, left] : {std::tuple{cost - 6, 0, cost - 6}, {cost - 5, 1, cost - 5}, {cost, 2, cost}, {cost + 1, 3, 6}}) {
+    for (const auto& [sp, shown, left] :
+         {std::tuple{cost - 6, 0, cost - 6}, {cost - 5, 1, cost - 5}, {cost, 2, cost}, {cost + 1, 3, 6}}) {
         Hero().SetCurrentSP(sp);
         Trace(Shape(WAR_DRUM));
         EXPECT_EQ(Answer().empty(), shown == 0);
@@ -90,12 +91,14 @@ TEST_F(Casting, ACountedTalismanRepeatsUntilItsSlotIsReset) {
     counted.expireCondition = 2.5f;
     const auto copiesWithin = [this](float seconds) {
         std::vector<Ref<SpellCtrl>> seen;
-        game.WaitUntil([&] {
-            for (const auto& copy : Stage().GetAllInChildren<SpellCtrl>()) {
-                if (std::ranges::count(seen, copy) == 0) seen.push_back(copy);
-            }
-            return false;
-        }, seconds);
+        game.WaitUntil(
+            [&] {
+                for (const auto& copy : Stage().GetAllInChildren<SpellCtrl>()) {
+                    if (std::ranges::count(seen, copy) == 0) seen.push_back(copy);
+                }
+                return false;
+            },
+            seconds);
         return seen.size();
     };
     Handler().EquipSpell(counted);

@@ -24,14 +24,16 @@ std::vector<Vec2> Shaky(const std::vector<Vec2>& corners) {
     RandomSource hand(7);
     std::vector<Vec2> points;
     for (std::size_t i = 1; i < corners.size(); ++i) {
-        for (float share = 0; share <= 1; share += 0.125f) points.push_back(Lerp(corners[i - 1], corners[i], share) + hand.Direction() * 4.f);
+        for (float share = 0; share <= 1; share += 0.125f)
+            points.push_back(Lerp(corners[i - 1], corners[i], share) + hand.Direction() * 4.f);
     }
     return points;
 }
 
 TEST_F(Drawing, EveryShapeIsKnownHoweverItIsDrawn) {
     game.Command("InfinitySP");
-    for (const auto& loadout : {std::array{30001, 30012, 30021, 30032}, std::array{30007, 30017, 30027, 30038}}) {
+    for (const auto& loadout :
+         {std::array{30001, 30012, 30021, 30032}, std::array{30007, 30017, 30027, 30038}}) {
         for (const int id : loadout) Own(id);
         for (const int id : loadout) {
             std::vector<Vec2> slanted = Shape(id), reversed = Shape(id);
@@ -54,7 +56,8 @@ TEST_F(Drawing, WhatIsNoOwnedTalismanGetsAQuestionMarkAndATapNothing) {
     game.Frames(2);
     EXPECT_EQ(Answer(), "");
     const std::vector<Vec2> line{{900, 400}, {1150, 400}};
-    const std::vector<Vec2> scribble{{1000, 300}, {1150, 440}, {990, 380}, {1160, 320}, {1040, 460}, {1090, 290}, {980, 430}};
+    const std::vector<Vec2> scribble{{1000, 300}, {1150, 440}, {990, 380}, {1160, 320},
+                                     {1040, 460}, {1090, 290}, {980, 430}};
     for (const auto& stroke : {line, scribble, Shape(FIRE_CROW)}) {
         Trace(stroke);
         EXPECT_EQ(Answer(), "?");
@@ -104,11 +107,14 @@ TEST_F(Drawing, AnAnswerThatComesTooLateIsDropped) {
 TEST_F(Drawing, SeveralStrokesAreTriedTogetherAndThenWithoutTheOldest) {
     Own(FIRE_TRAIL);
     const auto detector = Stage().GetInChildren<SpellDetector>();
-    TypeOf<SpellDetector>().ReadFields(ParseYaml("{maxLines: 2, clearNotRecognizedLines: true}", "test.yaml").at(0), detector.Get(), {});
+    TypeOf<SpellDetector>().ReadFields(
+        ParseYaml("{maxLines: 2, clearNotRecognizedLines: true}", "test.yaml").at(0), detector.Get(), {});
     // Without the listener that clears the strokes on every report.
     detector->OnRecognize.Clear();
     std::vector<std::string> reports;
-    detector->OnRecognize.Add(detector.Get(), [&](const RecognitionResult& result) { reports.push_back(result.gesture ? result.gesture->id : "?"); });
+    detector->OnRecognize.Add(detector.Get(), [&](const RecognitionResult& result) {
+        reports.push_back(result.gesture ? result.gesture->id : "?");
+    });
     for (const int id : {FIRE_CROW, FIRE_TRAIL}) {
         game.Draw(Shape(id));
         game.Frames(3);

@@ -26,7 +26,9 @@ protected:
         for (const auto& offer : FindAllByTag("Spell")) ids.push_back(offer->Require<InteractionHint>()->id);
         return ids;
     }
-    static Ref<GameObject> Frame(const std::string& slot) { return FindByName("Loadout")->Require(slot + "/Bg"); }
+    static Ref<GameObject> Frame(const std::string& slot) {
+        return FindByName("Loadout")->Require(slot + "/Bg");
+    }
 };
 
 TEST_F(Owning, APickUpFillsItsSlotAndAReplacedTalismanFallsOut) {
@@ -70,7 +72,9 @@ TEST_F(Owning, ThePageDescribesTheClickedTalismanAndForgetsALostOne) {
     const auto page = Instantiate("ui/spells/page", {.parent = UIManager::Instance()->Owner()});
     game.Frames(1);
     page->Require<UISpellDisplayCtrl>()->Show();
-    const auto line = [&](const std::string& name) { return page->Require("Details/" + name)->Require<Text>()->text; };
+    const auto line = [&](const std::string& name) {
+        return page->Require("Details/" + name)->Require<Text>()->text;
+    };
     for (const int id : {FIRE_TRAIL, FIRE_CROW, BAMBOO_LEAVES}) Own(id);
     EXPECT_EQ(line("Title"), Row(BAMBOO_LEAVES).showName);
     game.Tap(page->Require("Cells/Second")->Position());
@@ -83,7 +87,8 @@ TEST_F(Owning, ThePageDescribesTheClickedTalismanAndForgetsALostOne) {
 
 TEST_F(Owning, RandomDropsNeverRepeatAndEndWhenNothingIsLeft) {
     const Database& tables = DungeonManager::Instance()->database;
-    const std::size_t orange = tables.Where<Spells>([](const Spells& spell) { return spell.quality == "orange"; }).size();
+    const std::size_t orange =
+        tables.Where<Spells>([](const Spells& spell) { return spell.quality == "orange"; }).size();
     for (int i = 0; i < 10; ++i) Handler().InstantiateRandomSpellWithQuality({20, 4}, {}, "orange");
     EXPECT_EQ(Lying().size(), orange);
 
@@ -102,7 +107,8 @@ TEST_F(Owning, RandomDropsNeverRepeatAndEndWhenNothingIsLeft) {
 TEST_F(Owning, TheRollFollowsLuckAndPrefersAnEmptySlot) {
     for (const int id : {FIRE_TRAIL, STONE_SPIKES, WAR_DRUM}) Own(id);
     constexpr int ROLLS = 10100;
-    for (const auto& [luck, shares] : {std::pair{0, std::array{41, 25, 20, 10, 5}}, {10, {0, 0, 36, 40, 25}}}) {
+    for (const auto& [luck, shares] :
+         {std::pair{0, std::array{41, 25, 20, 10, 5}}, {10, {0, 0, 36, 40, 25}}}) {
         Hero().Luck = luck;
         std::map<std::string_view, int> counts;
         for (int i = 0; i < ROLLS; ++i) {
@@ -110,7 +116,8 @@ TEST_F(Owning, TheRollFollowsLuckAndPrefersAnEmptySlot) {
             ASSERT_EQ(spell.triggerType, "Attack");
             ++counts[spell.quality];
         }
-        for (std::size_t i = 0; i < shares.size(); ++i) EXPECT_NEAR(counts[QUALITIES[i]] * 101.f / ROLLS, shares[i], 1.5) << QUALITIES[i];
+        for (std::size_t i = 0; i < shares.size(); ++i)
+            EXPECT_NEAR(counts[QUALITIES[i]] * 101.f / ROLLS, shares[i], 1.5) << QUALITIES[i];
     }
 }
 

@@ -30,7 +30,8 @@ protected:
     }
 
     Ref<GameObject> SwallowAround(const MonsterCtrl& monster) {
-        game.Touch(PointerEvent::Kind::Move, GameHandler::Instance()->mainCamera->WorldToScreen(monster.Position()));
+        game.Touch(PointerEvent::Kind::Move,
+                   GameHandler::Instance()->mainCamera->WorldToScreen(monster.Position()));
         game.Frames(1);
         const auto whirlpool = Cast(WHIRLPOOL);
         game.Wait(0.5f);
@@ -162,7 +163,8 @@ TEST_F(SpellObjectTest, DragonsFanOutTheWayThePlayerFaces) {
     Cast(DRAGONS);
     game.Wait(0.3f);
     std::vector<int> turns;
-    for (const auto& dragon : PartsNamed("Dragon30028")) turns.push_back(std::lround(TurnBetween(180, dragon->Rotation())));
+    for (const auto& dragon : PartsNamed("Dragon30028"))
+        turns.push_back(std::lround(TurnBetween(180, dragon->Rotation())));
     EXPECT_THAT(turns, testing::ElementsAre(-20, -12, -4, 4, 12));
 }
 

@@ -24,10 +24,12 @@ struct Talisman {
 };
 
 constexpr Talisman TALISMANS[]{
-    {30001, 1.5f}, {30002, -4}, {30003, 9}, {30004, -6}, {30005, 12, true}, {30006, 3.5f}, {30007, 4}, {30008, -8},
-    {30011, 4}, {30012, -3}, {30013, 2}, {30014, -4}, {30015, 1.5f}, {30016, 2}, {30017, 5}, {30089, -3},
-    {30021, 9}, {30022, 9}, {30023, 8}, {30024, 6}, {30025, 8}, {30026, 9}, {30027, 9}, {30028, 9},
-    {30031, -8}, {30032, -4, true}, {30033, 4}, {30034, 3}, {30035, 6}, {30036, 6}, {30037, 4.5f, true}, {30038, -8},
+    {30001, 1.5f},       {30002, -4},       {30003, 9}, {30004, -6}, {30005, 12, true}, {30006, 3.5f},
+    {30007, 4},          {30008, -8},       {30011, 4}, {30012, -3}, {30013, 2},        {30014, -4},
+    {30015, 1.5f},       {30016, 2},        {30017, 5}, {30089, -3}, {30021, 9},        {30022, 9},
+    {30023, 8},          {30024, 6},        {30025, 8}, {30026, 9},  {30027, 9},        {30028, 9},
+    {30031, -8},         {30032, -4, true}, {30033, 4}, {30034, 3},  {30035, 6},        {30036, 6},
+    {30037, 4.5f, true}, {30038, -8},
 };
 constexpr int JADE_PHOENIX = 30036;
 
@@ -135,7 +137,8 @@ TEST_P(TalismanTest, WithNoMonsterStaysInViewAndEndsWithTheRun) {
     const auto parts = Stage().GetAllInChildren<SpellCtrl>();
     EXPECT_FALSE(parts.empty());
     for (const auto& part : parts)
-        EXPECT_TRUE(GameHandler::Instance()->mainCamera->Visible().Contains(part->Position())) << part->Path();
+        EXPECT_TRUE(GameHandler::Instance()->mainCamera->Visible().Contains(part->Position()))
+            << part->Path();
 
     game.Scene("Test0");
     game.Wait(2);

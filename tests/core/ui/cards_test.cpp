@@ -1,6 +1,6 @@
+#include "core/ui/cards.h"
 #include "combat/spells/spell_handler.h"
 #include "combat/weapons/weapon_manager.h"
-#include "core/ui/cards.h"
 #include "core/ui/interface_test.h"
 #include "dungeon/level/dungeon_manager.h"
 

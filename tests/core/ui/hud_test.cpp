@@ -18,7 +18,9 @@ protected:
     }
     static std::string Hearts() { return Row("Hearts", "ui/art/heart[full]"); }
     static std::string Pips() { return Row("Dashes", "ui/art/dash-pip[on]"); }
-    static bool GaugeShows(int step) { return Shows(At("UI_Fight/Avatar/Gauge"), fmt::format("ui/art/rage-gauge[step{}]", step)); }
+    static bool GaugeShows(int step) {
+        return Shows(At("UI_Fight/Avatar/Gauge"), fmt::format("ui/art/rage-gauge[step{}]", step));
+    }
 };
 
 TEST_F(Hud, HeartsRoundTheMaximumUpAndWhatIsLeftDown) {

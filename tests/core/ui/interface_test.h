@@ -17,8 +17,12 @@ protected:
     static GameObject& At(const std::string& path) { return *Ui().Owner().Require(path); }
     static const std::string& TextAt(const std::string& path) { return At(path).Require<Text>()->text; }
     static bool IsShown(const std::string& path) { return At(path).Require<UIBasePanel>()->IsVisible(); }
-    static bool Shows(const GameObject& object, const std::string& sprite) { return object.Require<Image>()->sprite == Assets::Get<Sprite>(sprite); }
-    static Vec2 MiddleOf(const std::string& path) { return At(path).Require<RectTransform>()->ScreenBox().Centre(); }
+    static bool Shows(const GameObject& object, const std::string& sprite) {
+        return object.Require<Image>()->sprite == Assets::Get<Sprite>(sprite);
+    }
+    static Vec2 MiddleOf(const std::string& path) {
+        return At(path).Require<RectTransform>()->ScreenBox().Centre();
+    }
 
     void Tap(const std::string& path) {
         game.Tap(MiddleOf(path));

@@ -12,7 +12,8 @@ TEST_F(PauseMenu, StopsTheClockAndShowsOnePageAtATime) {
     const std::array names{"Equipments", "Spells", "Library", "Settings", "PlayerInfo"};
     for (const char* chosen : names) {
         const std::string page = OpenPage(chosen);
-        for (const char* name : names) EXPECT_EQ(IsShown(page + "/../" + name), name == chosen) << chosen << name;
+        for (const char* name : names)
+            EXPECT_EQ(IsShown(page + "/../" + name), name == chosen) << chosen << name;
     }
     Tap("UI_Setting/Window/Close");
     EXPECT_EQ(Time::Scale(), 1);

@@ -15,7 +15,9 @@ TEST_F(Masks, EachHoldsFadesAndGivesInputBackInItsOwnTime) {
         Event<> request;
         float inputReturns, clears;
     };
-    for (const auto& [request, inputReturns, clears] : {Case{events::TransitionMaskOn, 0.2f, 1.7f}, Case{events::BossChangeState, 0.6f, 2.1f}, Case{events::LoadingScene, 1.9f, 1.9f}}) {
+    for (const auto& [request, inputReturns, clears] :
+         {Case{events::TransitionMaskOn, 0.2f, 1.7f}, Case{events::BossChangeState, 0.6f, 2.1f},
+          Case{events::LoadingScene, 1.9f, 1.9f}}) {
         SCOPED_TRACE(request.name);
         const float start = Time::RealNow();
         request.Emit();
@@ -64,7 +66,8 @@ TEST_F(Interface, NothingLeavesTheScreenWhateverItsShape) {
         const Rect visible = Rect{{}, screen}.Grown({1, 1});
         for (const auto& image : Ui().Owner().GetAllInChildren<Image>()) {
             const Rect box = image->Require<RectTransform>()->ScreenBox();
-            EXPECT_TRUE(visible.Contains(box.min) && visible.Contains(box.max)) << image->Path() << " at " << screen.x;
+            EXPECT_TRUE(visible.Contains(box.min) && visible.Contains(box.max))
+                << image->Path() << " at " << screen.x;
         }
     }
 }

@@ -61,12 +61,20 @@ TEST_F(ItemBar, EachEffectFiresOnItsTriggerAndIsGoneInTheNextRun) {
         {20012, jump, Spawned},
         {20017, [] { SpellRecognize::Instance()->OnTriggerSpell.Emit(); }, Spawned},
         {20018, [this] { GetHit(); }, stat("currentSP")},
-        {20019, [] { for (int i = 0; i < 50; ++i) Hero().hitEvent.Emit(); }, stat("currentHP")},
+        {20019,
+         [] {
+             for (int i = 0; i < 50; ++i) Hero().hitEvent.Emit();
+         },
+         stat("currentHP")},
         {20020, dash, Spawned},
         {20021, newRoom, stat("CritDamage")},
         {20022, newRoom, Spawned},
         {20023, newRoom, stat("currentHP")},
-        {20024, [] { for (int i = 0; i < 80; ++i) Dungeon().KillMonster.Emit(); }, stat("AdditionalWeaponAttackPower")},
+        {20024,
+         [] {
+             for (int i = 0; i < 80; ++i) Dungeon().KillMonster.Emit();
+         },
+         stat("AdditionalWeaponAttackPower")},
     };
     for (const auto& [item, trigger, measure] : cases) {
         Give(item);

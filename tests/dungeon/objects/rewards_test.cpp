@@ -35,7 +35,8 @@ TEST_F(Rewards, EachChestOpensOnceItHasAppearedAndYieldsItsKind) {
         int code;
         std::size_t items, others;
         const char* weapon;
-    } cases[]{{1, 0, 2, nullptr}, {2, 0, 0, "purple"}, {3, 0, 1, nullptr}, {4, 1, 0, "blue"}, {5, 0, 2, ""}, {6, 1, 0, "purple"}};
+    } cases[]{{1, 0, 2, nullptr}, {2, 0, 0, "purple"}, {3, 0, 1, nullptr},
+              {4, 1, 0, "blue"},  {5, 0, 2, ""},       {6, 1, 0, "purple"}};
     for (const auto& [code, items, others, weapon] : cases) {
         SCOPED_TRACE(code);
         const auto chest = PlaceChest(code);
@@ -47,7 +48,9 @@ TEST_F(Rewards, EachChestOpensOnceItHasAppearedAndYieldsItsKind) {
         EXPECT_EQ(Offers("Item").size(), items);
         EXPECT_EQ(Offers("DropItem").size() + Offers("Spell").size(), others);
         ASSERT_EQ(Offers("Weapon").size(), weapon ? 1 : 0);
-        if (weapon) { EXPECT_TRUE(RequireRow<Weapons>(Offers("Weapon")[0]).quality.starts_with(weapon)); }
+        if (weapon) {
+            EXPECT_TRUE(RequireRow<Weapons>(Offers("Weapon")[0]).quality.starts_with(weapon));
+        }
         game.Scene("Test0");
     }
 }
@@ -124,8 +127,12 @@ TEST_F(Rewards, AShopFillsItsSlotsWithEveryKindAndNothingFree) {
 }
 
 TEST_F(Rewards, ASpawnerTellsTheKindFromTheId) {
-    for (const auto& [id, tag] : {std::pair{10007, "DropItem"}, {20003, "Item"}, {30002, "Spell"}, {40004, "Weapon"}}) {
-        Place(fmt::format("{{MapObjectSpawner: {{spawnerType: GetId, id: 40001}}, LevelFields: {{Integer: {}}}}}", id), {3, 1});
+    for (const auto& [id, tag] :
+         {std::pair{10007, "DropItem"}, {20003, "Item"}, {30002, "Spell"}, {40004, "Weapon"}}) {
+        Place(
+            fmt::format(
+                "{{MapObjectSpawner: {{spawnerType: GetId, id: 40001}}, LevelFields: {{Integer: {}}}}}", id),
+            {3, 1});
         EXPECT_EQ(Offers(tag), std::vector{id});
     }
     EXPECT_EQ(Place("MapObjectSpawner: {spawnerType: GetId, id: 60000}")->ChildCount(), 0);

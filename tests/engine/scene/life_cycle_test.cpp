@@ -39,7 +39,8 @@ TEST_F(LifeCycle, SwitchingOffAndOnUpdatesOnceAFrame) {
 }
 
 TEST_F(LifeCycle, ChildrenFollowAMirroredTurnedParent) {
-    const auto parent = Make("{position: [10, 0], rotation: 90, scale: [-2, 2], children: {C: {position: [1, 0], rotation: 30}}}");
+    const auto parent = Make(
+        "{position: [10, 0], rotation: 90, scale: [-2, 2], children: {C: {position: [1, 0], rotation: 30}}}");
     const auto child = parent->Find("C");
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_NEAR(Distance(child->Position(), {10, -2}), 0, 1e-4);
@@ -101,7 +102,9 @@ TEST_F(LifeCycle, ScheduledCallsRepeatUntilCancelledOrDeactivated) {
 
 TEST_F(LifeCycle, ListenersRunInOrderAndMayChangeTheList) {
     constexpr Event<int> Ping{"Ping"};
-    const auto make = [&](const std::string& name) { return Make("{name: " + name + ", Probe: {}}")->Get<Probe>().Get(); };
+    const auto make = [&](const std::string& name) {
+        return Make("{name: " + name + ", Probe: {}}")->Get<Probe>().Get();
+    };
     Probe *first = make("First"), *removed = make("Removed"), *dead = make("Dead"), *last = make("Last");
     Ping.Listen(first, [&](int number) {
         first->number = number;
@@ -114,13 +117,16 @@ TEST_F(LifeCycle, ListenersRunInOrderAndMayChangeTheList) {
     Destroy(dead->Owner());
 
     Ping.EmitFrom(last, 7);
-    EXPECT_THAT((std::array{first->number, removed->number, dead->number, last->number}), ElementsAre(7, 0, 0, 8));
+    EXPECT_THAT((std::array{first->number, removed->number, dead->number, last->number}),
+                ElementsAre(7, 0, 0, 8));
     EXPECT_EQ(std::get<0>(Event<float>{"Ping"}.LastData()), 7);
     EXPECT_EQ(Ping.Sender<Probe>().Get(), last);
 }
 
 TEST_F(LifeCycle, ASceneChangeSparesSurvivorsAndLeaksNoLoads) {
-    Begin("{key: Stray}\n---\n{asset: Scene, key: Next, children: {New: {Probe: {other: ../Second}}, Second: {Probe: {}}}}");
+    Begin(
+        "{key: Stray}\n---\n{asset: Scene, key: Next, children: {New: {Probe: {other: ../Second}}, Second: "
+        "{Probe: {}}}}");
     const auto old = Make("Probe: {}"), survivor = Make("Probe: {}");
     survivor->SurviveSceneLoads();
     InstantiateAsync("Stray");

@@ -1,5 +1,5 @@
-#include "engine/modules.h"
 #include "engine/ui/widgets.h"
+#include "engine/modules.h"
 #include "support/world_test.h"
 
 namespace cinnabar {
@@ -15,7 +15,8 @@ protected:
     }
 
     void Show(const std::string& children) {
-        root = Make("{RectTransform: {}, Canvas: {referenceSize: [1280, 720]}, EventSystem: {}, children: {" + children + "}}");
+        root = Make("{RectTransform: {}, Canvas: {referenceSize: [1280, 720]}, EventSystem: {}, children: {" +
+                    children + "}}");
         Frames(1);
     }
     template <class T>
@@ -58,8 +59,9 @@ TEST_F(Widgets, AButtonInAListClicksOnATapButNotOnAScrollOrWhereItIsCutOff) {
 
 TEST_F(Widgets, AGroupKeepsOneToggleOnAndALoneOneFlips) {
     const std::string toggle = "RectTransform: {size: [80, 80]}, Image: {}, Toggle: ";
-    Show("Lone: {position: [0, 100], " + toggle + "{}}, Group: {RectTransform: {}, ToggleGroup: {}, children: {" +
-         "A: {" + toggle + "{isOn: true}}, B: {position: [100, 0], " + toggle + "{}}}}");
+    Show("Lone: {position: [0, 100], " + toggle +
+         "{}}, Group: {RectTransform: {}, ToggleGroup: {}, children: {" + "A: {" + toggle +
+         "{isOn: true}}, B: {position: [100, 0], " + toggle + "{}}}}");
     for (const bool isOn : {true, false}) {
         Tap({100, 0});
         Tap({0, 100});

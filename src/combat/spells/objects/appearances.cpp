@@ -77,7 +77,8 @@ private:
 
     Ref<Collider> Sweep(Vec2 from) const {
         // All that the box covers where it starts are equally near; of those, one in front is meant.
-        auto hit = Physics::BoxCast(from, {0.1f, SWEEP_SIZE.y}, FaceDirection(), SWEEP_SIZE.x / 2, targetLaies);
+        auto hit =
+            Physics::BoxCast(from, {0.1f, SWEEP_SIZE.y}, FaceDirection(), SWEEP_SIZE.x / 2, targetLaies);
         if (!hit) hit = Physics::BoxCast(from, SWEEP_SIZE, FaceDirection(), SWEEP_LENGTH, targetLaies);
         return hit ? hit->collider : nullptr;
     }

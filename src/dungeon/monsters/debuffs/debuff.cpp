@@ -103,7 +103,8 @@ std::shared_ptr<DeBuff> DeBuff::Create(DeBuffType type, ICanReceiveBuff& carrier
         case DeBuffType::附伤: return std::make_shared<Poisoning>(type, carrier);
         case DeBuffType::暗劲: return std::make_shared<DarkStrength>(type, carrier);
         case DeBuffType::封印: return carrier.IsMonster() ? nullptr : std::make_shared<Seal>(type, carrier);
-        case DeBuffType::秒杀: return carrier.IsMonster() ? std::make_shared<Seckill>(type, carrier) : nullptr;
+        case DeBuffType::秒杀:
+            return carrier.IsMonster() ? std::make_shared<Seckill>(type, carrier) : nullptr;
         case DeBuffType::无: break;
     }
     return nullptr;
@@ -122,8 +123,12 @@ void DeBuff::RemoveDeBuff() {
     if (const auto carrier = std::exchange(agent, {})) carrier->RemoveDeBuff(*this);
 }
 
-void DeBuff::Effect() { agent->AgentCtrl.Emit(debuffType, currentLayers); }
+void DeBuff::Effect() {
+    agent->AgentCtrl.Emit(debuffType, currentLayers);
+}
 
-bool DeBuff::IsOnMonster() const { return agent && agent->IsMonster(); }
+bool DeBuff::IsOnMonster() const {
+    return agent && agent->IsMonster();
+}
 
 }  // namespace cinnabar

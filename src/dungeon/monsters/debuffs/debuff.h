@@ -12,7 +12,9 @@ class ICanReceiveBuff;
 
 /// None, bleeding, added wound, dark strength, seal, instant kill.
 enum class DeBuffType { 无, 流血, 附伤, 暗劲, 封印, 秒杀 };
-constexpr auto NamesOf(DeBuffType) { return std::array{"无", "流血", "附伤", "暗劲", "封印", "秒杀"}; }
+constexpr auto NamesOf(DeBuffType) {
+    return std::array{"无", "流血", "附伤", "暗劲", "封印", "秒杀"};
+}
 
 /// A harmful condition in layers, which fires on a timer of its own and leaves when its layers run out.
 class DeBuff {

@@ -6,7 +6,9 @@
 
 namespace cinnabar {
 
-void ICanReceiveBuff::Describe(Type<ICanReceiveBuff>& type) { type.Method("ReceiveDeBuff", &ICanReceiveBuff::ReceiveDeBuff); }
+void ICanReceiveBuff::Describe(Type<ICanReceiveBuff>& type) {
+    type.Method("ReceiveDeBuff", &ICanReceiveBuff::ReceiveDeBuff);
+}
 
 void ICanReceiveBuff::Update() {
     // Over a copy, because a debuff may remove itself, or its effect the others.
@@ -38,8 +40,12 @@ void ICanReceiveBuff::ShowBlood(bool shown) {
     if (const auto blooding = Owner().Find("流血")) blooding->SetActive(shown);
 }
 
-void MonsterDeBuffCtrl::Describe(Type<MonsterDeBuffCtrl>& type) { type.Base<ICanReceiveBuff>(); }
+void MonsterDeBuffCtrl::Describe(Type<MonsterDeBuffCtrl>& type) {
+    type.Base<ICanReceiveBuff>();
+}
 
-void PlayerDebuffCtrl::Describe(Type<PlayerDebuffCtrl>& type) { type.Base<ICanReceiveBuff>(); }
+void PlayerDebuffCtrl::Describe(Type<PlayerDebuffCtrl>& type) {
+    type.Base<ICanReceiveBuff>();
+}
 
 }  // namespace cinnabar

@@ -21,7 +21,8 @@ void DebuffManager::Remove(Counts& counts, DeBuffType type, int layers) {
 
 void DebuffManager::StartUp() {
     events::AddDebuff.Listen(this, [this](int type) { ++monsterDebuffDic[static_cast<DeBuffType>(type)]; });
-    events::RemoveDebuff.Listen(this, [this](int type) { RemoveDebuffToMonster(static_cast<DeBuffType>(type), ALL_LAYERS); });
+    events::RemoveDebuff.Listen(
+        this, [this](int type) { RemoveDebuffToMonster(static_cast<DeBuffType>(type), ALL_LAYERS); });
 }
 
 }  // namespace cinnabar
