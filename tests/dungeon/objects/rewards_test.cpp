@@ -2,8 +2,10 @@
 #include "combat/weapons/weapon_manager.h"
 #include "dungeon/items/ui_drop_item_ctrl.h"
 #include "dungeon/items/ui_item_ctrl.h"
+#include "dungeon/level/room_manager.h"
 #include "dungeon/loot_test.h"
 #include "dungeon/objects/chest.h"
+#include "dungeon/objects/drop_item_pick_up.h"
 #include "dungeon/objects/map_object_spawner.h"
 #include "dungeon/objects/shop.h"
 #include "engine/animation/animator.h"
@@ -164,6 +166,51 @@ TEST_F(Rewards, ARerolledItemTakesThePlaceOfTheOldOne) {
     game.Press("E");
     EXPECT_TRUE(UIItemCtrl::Instance()->SearchForItem(id));
     EXPECT_EQ(RequireRow<Items>(id).level, 2);
+}
+
+TEST_F(Rewards, LuckTurnsWoodenChestsIntoBetterOnes) {
+    for (const auto& [luck, share] : {std::pair{0, 0.6f}, {3, 0.3f}, {7, 0.f}}) {
+        constexpr int CHESTS = 300;
+        Hero().Luck = luck;
+        for (int i = 0; i < CHESTS; ++i) Instantiate("ChestSpawner", {Vec2{0, 100}});
+        game.Frames(2);
+        float wooden = 0;
+        for (const auto& chest : Stage().GetAllInChildren<ChestCtrl>()) {
+            wooden += chest->Owner().Name() == "WoodChest";
+            Destroy(chest->Owner());
+        }
+        EXPECT_NEAR(wooden / CHESTS, share, 0.08f) << luck;
+    }
+}
+
+TEST_F(Rewards, TakingOneChallengeOfferRemovesTheOthers) {
+    for (int visit = 0; visit < 6; ++visit) {
+        const auto room = Place(R"(
+extends: Room
+RoomManager: {roomType: ChallengeRoom, piles: [Near/Spawner, Far/Spawner]}
+children:
+  Near: {extends: ChallengeAltar, position: [10, 3]}
+  Far: {extends: ChallengeAltar, position: [14, 3]}
+)",
+                                {-10, -3});
+        DungeonManager::Instance()->RegisterCurrentRoom(*room->Require<RoomManager>());
+        game.Wait(1);
+        ASSERT_EQ(room->GetAllInChildren<InteractionHint>().size(), 2);
+        game.Press("E");
+        EXPECT_TRUE(room->GetAllInChildren<InteractionHint>().empty());
+        game.Scene("Test0");
+    }
+}
+
+TEST_F(Rewards, BoxesBreakUnderTheWeaponAndSomeLeaveDrops) {
+    game.Command("ChangeWeaponTo 40002 false");
+    for (int i = 0; i < 12; ++i) Place("extends: BoxSpawner", {1.5f, 0});
+    ASSERT_EQ(FindAllByTag("MapObject").size(), 12);
+    game.Press("J");
+    game.Wait(0.3f);
+    EXPECT_GT(Stage().GetAllInChildren<DropItemPickUp>().size(), 0);
+    game.Wait(1);
+    EXPECT_FALSE(FindByTag("MapObject"));
 }
 
 TEST_F(Rewards, AKeyDoorHoldsUntilAKeyIsSpentOnIt) {
