@@ -1,9 +1,12 @@
 #include "platform/cloud_archive_manager.h"
 
+#include "combat/spells/spell_handler.h"
 #include "core/framework/game_handler.h"
+#include "core/framework/scene_handler.h"
 #include "engine/base/log.h"
-#include "engine/scene/host.h"
 #include "engine/scene/threads.h"
+#include "platform/pages.h"
+#include "platform/providers.h"
 
 namespace cinnabar {
 namespace {
@@ -13,11 +16,14 @@ constexpr int SLOT = 1;
 }  // namespace
 
 void CloudArhiveManager::Init() {
-    if (Host().dataFolder.empty()) return;
-    archive = OpenLocalArchive(Host().dataFolder + "/cloud/local");
-    archive->Get(SLOT, [mainThread = Threads::Get().MainThread()](const CloudArchive::Reading& reading) {
-        mainThread.Post([reading] { Instance()->OnRead(reading); });
-    });
+    const auto onMainThread = [](auto handler) {
+        return [handler, mainThread = Threads::Get().MainThread()](std::shared_ptr<CloudArchive> current) {
+            mainThread.Post([handler, current] { std::invoke(handler, *Instance(), current); });
+        };
+    };
+    Providers::Get().cloud->Start(PlatformSettings::Get().publicKey,
+                                  onMainThread(&CloudArhiveManager::OnStarted),
+                                  onMainThread(&CloudArhiveManager::OnUserChanged));
 }
 
 void CloudArhiveManager::SaveData() {
@@ -25,10 +31,38 @@ void CloudArhiveManager::SaveData() {
     if (mayUpload) archive->Save({SLOT, "SaveData", GameHandler::Instance()->saveData.ToJson()});
 }
 
-void CloudArhiveManager::OnRead(const CloudArchive::Reading& reading) {
+void CloudArhiveManager::OnStarted(std::shared_ptr<CloudArchive> current) {
+    archive = std::move(current);
+    if (archive) Get(false);
+}
+
+void CloudArhiveManager::OnUserChanged(std::shared_ptr<CloudArchive> current) {
+    archive = std::move(current);
+    ++userSerial;
+    mayUpload = uploadIsWaiting = false;
+    SpellHandler::Instance()->Initialization();
+    SceneHandler::Instance()->BackToStart();
+    Log::Info("{}", archive ? "读取新玩家存档" : "新建存档");
+    if (archive) return Get(true);
+    GameHandler::Instance()->saveData = {};
+}
+
+void CloudArhiveManager::Get(bool userChanged) {
+    archive->Get(SLOT, [userChanged, serial = userSerial,
+                        mainThread = Threads::Get().MainThread()](const CloudArchive::Reading& reading) {
+        mainThread.Post([=] {
+            if (Instance()->userSerial == serial) Instance()->OnRead(reading, userChanged);
+        });
+    });
+}
+
+void CloudArhiveManager::OnRead(const CloudArchive::Reading& reading, bool userChanged) {
+    auto& record = GameHandler::Instance()->saveData;
+    if (userChanged) record = {};
     try {
         if (reading.failed) throw std::runtime_error("the read failed");
-        if (reading.record) GameHandler::Instance()->saveData = SaveData::FromJson(reading.record->data);
+        if (reading.record && !reading.record->data.empty())
+            record = SaveData::FromJson(reading.record->data);
     } catch (const std::exception& error) {
         return Log::Warning("the cloud copy is left alone: {}", error.what());
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/framework/mono_singleton.h"
-#include "platform/cloud_archive.h"
+#include "platform/cloud_service.h"
 
 namespace cinnabar {
 
-/// Keeps a copy of the progress record in the signed-in user's archive. The copy that is read at start-up
-/// replaces the record in memory.
+/// Keeps a copy of the progress record in the signed-in user's archive. The copy that is read at start-up,
+/// or after a change of user, replaces the record in memory.
 class CloudArhiveManager : public MonoSingleton<CloudArhiveManager> {
 public:
     void Init();
@@ -15,10 +15,15 @@ public:
     void SaveData();
 
 private:
-    void OnRead(const CloudArchive::Reading& reading);
+    void OnStarted(std::shared_ptr<CloudArchive> current);
+    void OnUserChanged(std::shared_ptr<CloudArchive> current);
+    void Get(bool userChanged);
+    void OnRead(const CloudArchive::Reading& reading, bool userChanged);
 
     /// Empty while no user is signed in.
     std::shared_ptr<CloudArchive> archive;
+    /// Tells the answer for this user from a late one for the user before.
+    int userSerial = 0;
     bool mayUpload = false;
     bool uploadIsWaiting = false;
 };

@@ -30,7 +30,8 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-Driver::Driver(HostSettings given) : settings(std::move(given)) {
+Driver::Driver(HostSettings given, std::function<void()> prepare)
+    : settings(std::move(given)), prepare(std::move(prepare)) {
     if (settings.dataFolder.empty()) settings.dataFolder = saves.path;
     Start();
 }
@@ -117,8 +118,10 @@ Bitmap Driver::Shot() {
 
 void Driver::Start() {
     world.emplace(GameTypes(), GameContent(), settings);
+    if (prepare) prepare();
     StartGame();
-    Frames(1);
+    // One frame for the cloud to start, and one for its record to arrive.
+    Frames(2);
 }
 
 void Driver::SetControl(const std::string& key, float value) {

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
+#include "platform/game_services.h"
 
 namespace cinnabar {
 
@@ -23,7 +24,8 @@ public:
 class Driver {
 public:
     /// Starts the managers and no scene. Saves go to a temporary folder unless the settings name one.
-    explicit Driver(HostSettings settings = {});
+    /// `prepare` runs before the managers start; as given, it spares the player the agreement.
+    explicit Driver(HostSettings settings = {}, std::function<void()> prepare = RememberConsent);
     ~Driver();
     /// Quits and starts again on the same saves.
     void Restart();
@@ -57,6 +59,7 @@ private:
 
     TemporaryFolder saves;
     HostSettings settings;
+    std::function<void()> prepare;
     std::optional<World> world;
     std::unique_ptr<Painter> painter;
 };

@@ -8,12 +8,12 @@
 #include "dungeon/items/ui_item_ctrl.h"
 #include "engine/base/log.h"
 #include "engine/dialogue/dialogue.h"
-#include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
 #include "engine/ui/widgets.h"
 #include "platform/cloud_archive_manager.h"
+#include "platform/sdk_manager.h"
 
 namespace cinnabar {
 namespace {
@@ -68,7 +68,7 @@ void UIFailPanel::StartGame() {
 
 void UIFailPanel::ExitGame() {
     CloudArhiveManager::Instance()->SaveData();
-    Host().quitRequested = true;
+    SDKManager::Instance()->ExitAPP();
 }
 
 void UIFailPanel::PlayerSuccess() {

@@ -50,7 +50,7 @@ void YieldGold2(Vec2 mouth) {
 
 void YieldSpirit(Vec2 mouth) {
     WeaponManager::Instance()->InstantiateRandomWeapon(mouth);
-    for (const Vec2 place : {mouth - ASIDE, mouth + ASIDE}) {
+    for (const Vec2& place : {mouth - ASIDE, mouth + ASIDE}) {
         if (Random().Chance(0.5f)) {
             YieldStone(place);
         } else {

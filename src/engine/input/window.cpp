@@ -1,5 +1,6 @@
 #include "engine/input/window.h"
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sdl_surface.h"
@@ -69,6 +70,10 @@ void Window::Draw() {
     FollowWishes();
     Graphics::Get().Draw(*painter);
     painter->Present();
+}
+
+void Window::Browse(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("cannot open {}: {}", address, SDL_GetError());
 }
 
 std::string Window::DataFolder(const std::string& program) {

@@ -78,8 +78,17 @@ TEST_F(RunEnd, AWinSkipsTheOfferAndKeepsTheSkinOnce) {
     EXPECT_TRUE(IsShown("UI_Fail") && At("UI_Fail/Window/Winner").IsActive());
     EXPECT_EQ(LoadValue<std::vector<std::string>>("PersonSkin").value().size(), 1);
     EXPECT_EQ(Deaths(), 0);
-    Tap("UI_Fail/Window/Quit");
-    EXPECT_TRUE(Host().quitRequested);
+}
+
+TEST_F(RunEnd, QuittingAsksFirst) {
+    events::PlayerSuccess.Emit();
+    game.Frames(2);
+    for (const bool yes : {false, true}) {
+        Tap("UI_Fail/Window/Quit");
+        Tap(yes ? "QuitDialog/Window/Accept" : "QuitDialog/Window/Decline");
+        EXPECT_EQ(Host().quitRequested, yes);
+        EXPECT_TRUE(IsShown("UI_Fail") && !Ui().Owner().Find("QuitDialog"));
+    }
 }
 
 }  // namespace

@@ -27,7 +27,18 @@ public:
     virtual void Save(ArchiveRecord record) = 0;
 };
 
-/// An archive in a folder of its own, a file for each slot, answering on a thread of its own.
-std::shared_ptr<CloudArchive> OpenLocalArchive(const std::string& folder);
+/// Knows who is signed in, and has an archive for each user.
+class CloudService {
+public:
+    /// Called on any thread with the signed-in user's archive, or with none.
+    using UserListener = std::function<void(std::shared_ptr<CloudArchive>)>;
+
+    virtual ~CloudService() = default;
+    /// A start that fails is never answered.
+    virtual void Start(const std::string& publicKey, UserListener started, UserListener userChanged) = 0;
+};
+
+/// A single user, whose slots are files in the data folder.
+std::unique_ptr<CloudService> MakeLocalCloud();
 
 }  // namespace cinnabar

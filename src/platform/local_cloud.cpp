@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
+#include "engine/scene/host.h"
 #include "engine/scene/threads.h"
-#include "platform/cloud_archive.h"
+#include "platform/cloud_service.h"
 
 #include <filesystem>
 #include <fstream>
@@ -58,10 +59,20 @@ private:
     int asked = 0, written = 0;
 };
 
+class LocalCloud : public CloudService {
+public:
+    void Start(const std::string&, UserListener started, UserListener) override {
+        if (Host().dataFolder.empty()) return;
+        Threads::Get().Launch([started, folder = Host().dataFolder + "/cloud/local"] {
+            started(std::make_shared<LocalArchive>(folder));
+        });
+    }
+};
+
 }  // namespace
 
-std::shared_ptr<CloudArchive> OpenLocalArchive(const std::string& folder) {
-    return std::make_shared<LocalArchive>(folder);
+std::unique_ptr<CloudService> MakeLocalCloud() {
+    return std::make_unique<LocalCloud>();
 }
 
 }  // namespace cinnabar

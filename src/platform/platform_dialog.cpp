@@ -1,0 +1,38 @@
+#include "platform/platform_dialog.h"
+
+#include "core/ui/ui_manager.h"
+#include "engine/scene/template.h"
+#include "platform/pages.h"
+
+namespace cinnabar {
+
+void PlatformDialog::Describe(Type<PlatformDialog>& type) {
+    type.Method("Answer", &PlatformDialog::Answer)
+        .Method("OpenAgreement", &PlatformDialog::OpenAgreement)
+        .Method("OpenPrivacyPolicy", &PlatformDialog::OpenPrivacyPolicy);
+}
+
+void PlatformDialog::Ask(const std::string& key, std::function<void(bool)> answer) {
+    PlatformDialog& dialog =
+        *Instantiate(Assets::Get<Template>(key), {.parent = UIManager::Instance()->Owner()})
+             ->Require<PlatformDialog>();
+    dialog.answer = std::move(answer);
+    dialog.timeScale = Time::Scale();
+    Time::SetScale(0);
+}
+
+void PlatformDialog::Answer(bool yes) {
+    Time::SetScale(timeScale);
+    answer(yes);
+    Destroy(Owner());
+}
+
+void PlatformDialog::OpenAgreement() {
+    OpenPage(PlatformSettings::Get().agreementPage);
+}
+
+void PlatformDialog::OpenPrivacyPolicy() {
+    OpenPage(PlatformSettings::Get().privacyPage);
+}
+
+}  // namespace cinnabar

@@ -1,0 +1,145 @@
+#include "platform/providers.h"
+
+#include "core/framework/game_handler.h"
+#include "core/framework/scene_handler.h"
+#include "core/player/player_manager.h"
+#include "core/ui/ui_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphic.h"
+#include "platform/cloud_archive_manager.h"
+#include "platform/rewarded_video.h"
+#include "playtest/driver.h"
+#include "support/log_watch.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace cinnabar {
+namespace {
+
+using Reading = CloudArchive::Reading;
+using Event = RewardVideo::Event;
+
+/// Answers when the test says so.
+struct ScriptedArchive : CloudArchive {
+    void Get(int, std::function<void(Reading)> asking) override { answer = std::move(asking); }
+    void Save(ArchiveRecord record) override { uploads.push_back(std::move(record)); }
+
+    std::function<void(Reading)> answer;
+    std::vector<ArchiveRecord> uploads;
+};
+
+struct ScriptedCloud : CloudService {
+    void Start(const std::string&, UserListener started, UserListener changed) override {
+        started(first);
+        userChanged = std::move(changed);
+    }
+
+    std::shared_ptr<ScriptedArchive> first = std::make_shared<ScriptedArchive>();
+    UserListener userChanged;
+};
+
+struct ScriptedAdvertising : Advertising {
+    struct Video : RewardVideo {
+        explicit Video(ScriptedAdvertising& script) : script(script) {}
+        bool IsReady() const override { return script.isReady; }
+        void Show() override { ++script.shown; }
+        ScriptedAdvertising& script;
+    };
+
+    void Init(const std::string&) override {}
+    bool IsValidPosition(const std::string& posId) const override { return posId == "71352"; }
+    std::unique_ptr<RewardVideo> Load(const std::string&, RewardVideo::Listener listener) override {
+        tell = std::move(listener);
+        return std::make_unique<Video>(*this);
+    }
+
+    bool isReady = true;
+    int shown = 0;
+    RewardVideo::Listener tell;
+};
+
+Reading RecordWithKills(int kills) {
+    SaveData record;
+    record.Boss3 = kills;
+    return {.record = ArchiveRecord{1, "SaveData", record.ToJson()}};
+}
+
+class ScriptedPlatform : public testing::Test {
+protected:
+    static int Kills() { return GameHandler::Instance()->Boss3(); }
+    static void Upload() { CloudArhiveManager::Instance()->SaveData(); }
+    /// Calls a listener on a thread of its own, and lets the game take the news.
+    void Tell(const auto& listener, auto... news) {
+        std::jthread{listener, news...};
+        game.Frames(1);
+    }
+
+    LogWatch log;
+    std::shared_ptr<ScriptedCloud> cloud = std::make_shared<ScriptedCloud>();
+    std::shared_ptr<ScriptedAdvertising> advertising = std::make_shared<ScriptedAdvertising>();
+    Driver game{{}, [this] {
+                    RememberConsent();
+                    Providers::Get().cloud = cloud;
+                    Providers::Get().advertising = advertising;
+                }};
+};
+
+TEST_F(ScriptedPlatform, AFailedReadKeepsTheLocalRecordAndStopsUploads) {
+    GameHandler::Instance()->SetBoss3(2);
+    Upload();
+    Tell(cloud->first->answer, Reading{.failed = true});
+    Upload();
+    EXPECT_EQ(Kills(), 2);
+    EXPECT_TRUE(cloud->first->uploads.empty());
+}
+
+TEST_F(ScriptedPlatform, AnAnswerToAGameThatHasQuitIsDropped) {
+    const auto late = cloud->first->answer;
+    game.Restart();
+    Tell(late, RecordWithKills(9));
+    EXPECT_EQ(Kills(), 0);
+}
+
+TEST_F(ScriptedPlatform, OnlyAVideoWatchedToItsEndIsRewarded) {
+    game.Scene("Test0");
+    PlayerManager& hero = *PlayerManager::Instance();
+    hero.SetCurrentHP(1);
+    main::Instance()->ChangeAward(AwardType::Recover);
+    main::Instance()->ShowRewardVideo();
+    Tell(advertising->tell, Event::Closed, "");
+    EXPECT_EQ(hero.CurrentHP(), 1);
+    main::Instance()->ShowRewardVideo();
+    Tell(advertising->tell, Event::Completed, "");
+    EXPECT_EQ(hero.CurrentHP(), hero.MaxHP());
+    EXPECT_FALSE(UIManager::Instance()->IsCountingDown());
+
+    advertising->isReady = false;
+    main::Instance()->ShowRewardVideo();
+    EXPECT_TRUE(UIManager::Instance()->IsCountingDown());
+    EXPECT_EQ(advertising->shown, 2);
+}
+
+TEST(LocalServices, TheAgreementIsAskedForUntilItIsAccepted) {
+    LogWatch log;
+    Driver game({}, nullptr);
+    const auto dialog = [] { return UIManager::Instance()->Owner().Find("AgreementDialog"); };
+    const auto tap = [&](const std::string& button) {
+        game.Tap(dialog()->Require("Window/" + button)->Require<RectTransform>()->ScreenBox().Centre());
+    };
+    tap("Privacy");
+    EXPECT_EQ(log.Count("pages/privacy.html"), 1);
+    tap("Decline");
+    EXPECT_TRUE(Host().quitRequested);
+
+    game.Restart();
+    tap("Accept");
+    EXPECT_FALSE(Host().quitRequested);
+    EXPECT_EQ(Time::Scale(), 1);
+    game.Restart();
+    EXPECT_FALSE(dialog());
+}
+
+}  // namespace
+}  // namespace cinnabar
