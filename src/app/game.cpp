@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/folders.h"
+#include "engine/level/map_importer.h"
 #include "engine/scene/scenes.h"
 
 namespace cinnabar {
@@ -8,6 +9,7 @@ namespace cinnabar {
 const Library& GameContent() {
     static const Library content = [] {
         Library library;
+        library.AddImporter(".tmx", ImportMap);
         for (const std::string& folder : ContentFolders()) library.AddFolder(folder);
         return library;
     }();

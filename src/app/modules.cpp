@@ -34,6 +34,7 @@ const Registry& GameTypes() {
         RegisterSpellObjects(registry);
         RegisterDamage(registry);
         RegisterEffects(registry);
+        RegisterTraps(registry);
         RegisterDungeon(registry);
         RegisterObjects(registry);
         RegisterItems(registry);

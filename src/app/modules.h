@@ -14,6 +14,7 @@ void RegisterSpells(Registry& registry);
 void RegisterSpellObjects(Registry& registry);
 void RegisterDamage(Registry& registry);
 void RegisterEffects(Registry& registry);
+void RegisterTraps(Registry& registry);
 void RegisterDungeon(Registry& registry);
 void RegisterObjects(Registry& registry);
 void RegisterItems(Registry& registry);

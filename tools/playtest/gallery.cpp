@@ -43,6 +43,8 @@ Bitmap ContactSheet(const Named<std::vector<Asset<Sprite>>>& clips) {
 
 Bitmap RoomPicture(Driver& driver, const std::string& key) {
     const auto room = Instantiate(key, {STUDIO});
+    if (const auto mask = room->Find("RoomManager/RoomMask")) mask->SetActive(false);
+    if (const auto rewards = room->Find("Rewards")) rewards->SetActive(true);
     const auto grid = room->GetInChildren<Tiles>()->map;
     const Vec2 size(grid->Width(), grid->Height());
     const auto camera = GameObject::Create("Camera", room)->Add<Camera>();

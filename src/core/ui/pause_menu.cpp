@@ -7,6 +7,7 @@
 #include "core/ui/button_layout.h"
 #include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_manager.h"
+#include "core/ui/ui_map_panel.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
@@ -33,6 +34,7 @@ void UISettingPanel::SwitchPanelDisplay() {
     // The menu would open unseen beneath these, and closing it would start the clock.
     if (ui->IsCountingDown() || ui->failUI->IsVisible()) return;
     if (ui->adjustButtonPanel->IsVisible()) return ui->CloseAdjustButtonPanel();
+    if (ui->mapUI->IsVisible()) return ui->mapUI->SwitchMapFormat();
 
     PlaySound(CLICK_SOUND);
     if (IsVisible()) {

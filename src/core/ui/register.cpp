@@ -11,6 +11,7 @@
 #include "core/ui/ui_fight_panel.h"
 #include "core/ui/ui_library_panel.h"
 #include "core/ui/ui_manager.h"
+#include "core/ui/ui_map_panel.h"
 #include "core/ui/ui_simple_flash.h"
 #include "engine/scene/registry.h"
 
@@ -27,7 +28,7 @@ void RegisterInterface(Registry& registry) {
         .Add<UIAngerCtrl>("UIAngerCtrl")
         .Add<UIKeyCtrl>("UIKeyCtrl")
         .Add<UIBossHPCtrl>("UIBossHPCtrl")
-        .Add<UIPortrait>("UIPortrait");
+        .Add<UIPortrait>("UIPortrait").Add<UIMiniMap>("UIMiniMap").Add<UIMapPanel>("UIMapPanel");
 
     registry.Add<UIInputPanel>("UIInputPanel")
         .Add<UIDrawArea>("UIDrawArea")

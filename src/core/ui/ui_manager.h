@@ -14,6 +14,7 @@ class UIFailPanel;
 class UIFightPanel;
 class UIInputPanel;
 class UIPickUpContentPanel;
+class UIMapPanel;
 class UISettingPanel;
 
 /// The root of the interface: it holds the panels, and the black mask behind which the world changes.
@@ -63,6 +64,7 @@ private:
     Ref<UIFightPanel> fightUI;
     Ref<UIInputPanel> inputPanel;
     Ref<UISettingPanel> settingUI;
+    Ref<UIMapPanel> mapUI;
     Ref<UIDetailPanel> detailPanel;
     Ref<UIPickUpContentPanel> upContentPanel;
     Ref<GameObject> failInLesson;

@@ -7,6 +7,7 @@
 #include "core/framework/utilities.h"
 #include "core/player/player_manager.h"
 #include "dungeon/level/room_manager.h"
+#include "dungeon/level/secret_door.h"
 #include "dungeon/objects/drop_item_ids.h"
 #include "dungeon/objects/drop_item_pick_up.h"
 #include "dungeon/objects/interaction_hint.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr float NUMBER_OFFSET = 0.5f;
 /// Above zero, so that a row of weight 0 is never drawn.
 constexpr float LEAST_DROP_ROLL = 0.1f;
+constexpr Vec2 SECRET_ROOM_STEP{1000, -1000}, BACKGROUND_SIZE{33, 18};
+constexpr int BACKGROUND_ORDER = 10;
 
 bool Mentions(std::string_view text, std::string_view word) {
     return text.find(word) != text.npos;
@@ -34,9 +37,7 @@ bool Mentions(std::string_view text, std::string_view word) {
 }  // namespace
 
 void DungeonManager::Describe(Type<DungeonManager>& type) {
-    type.Field("pooler", &DungeonManager::pooler)
-        .Field("aimPointer", &DungeonManager::aimPointer)
-        .Field("boxes", &DungeonManager::boxes);
+    type.Field("pooler", &DungeonManager::pooler).Field("aimPointer", &DungeonManager::aimPointer).Field("boxes", &DungeonManager::boxes).Field("miniMapIcons", &DungeonManager::miniMapIcons).Field("secretRooms", &DungeonManager::secretRooms).Field("secretRoomBackgrounds", &DungeonManager::secretRoomBackgrounds);
 }
 
 void DungeonManager::StartUp() {
@@ -79,6 +80,23 @@ void DungeonManager::RegisterCurrentRoom(RoomManager& room) {
     if (std::ranges::count(roomManagers, currentRoomManager) > 0) return;
     roomManagers.push_back(currentRoomManager);
     EnterANewRoom.Emit();
+}
+
+Ref<SecretDoor> DungeonManager::CreateSecretRoom() {
+    newSecretRoomPos += SECRET_ROOM_STEP;
+    const auto room = Instantiate(PickRandom(secretRooms), {newSecretRoomPos});
+    const Vec2 screens = room->GetInChildren<RoomManager>()->Size() / BACKGROUND_SIZE;
+    for (int column = 0; column < screens.x; ++column) {
+        for (int row = 0; row < screens.y; ++row) {
+            const auto background = GameObject::Create(fmt::format("Secret Room BG{}{}", column, row), room);
+            background->SetLocalPosition(Vec2(column, row) * BACKGROUND_SIZE);
+            const auto picture = background->Add<SpriteRenderer>();
+            picture->sprite = PickRandom(secretRoomBackgrounds);
+            picture->sortingLayer = SortingLayer("BG");
+            picture->order = BACKGROUND_ORDER;
+        }
+    }
+    return room->Require("Entities")->GetInChildren<SecretDoor>();
 }
 
 void DungeonManager::SetCurrentInteractionHint(Ref<InteractionHint> hint) {

@@ -8,7 +8,10 @@
 namespace cinnabar {
 
 class InteractionHint;
+struct MiniMapIcons;
 class RoomManager;
+class SecretDoor;
+struct Sprite;
 
 /// Ties the dungeon together: the tables, the current room and its monsters, the effects of every hit, and
 /// the pick-ups that things leave behind.
@@ -36,7 +39,11 @@ public:
     void InstantiateRandomItem(Vec2 targetPos, Ref<GameObject> parent = {});
     void InstantiateRandomItemWith(Vec2 targetPos, Ref<GameObject> parent, int quality);
 
+    /// Builds a secret room far from everything else, and returns its door.
+    Ref<SecretDoor> CreateSecretRoom();
+
     Database database;
+    Asset<MiniMapIcons> miniMapIcons;
     /// The mark on the player's target.
     Asset<Template> aimPointer;
     /// What a box spawner picks from.
@@ -66,6 +73,10 @@ private:
 
     /// Damage numbers and hit sparks.
     Asset<Pool> pooler;
+    std::vector<Asset<Template>> secretRooms;
+    /// One screen each, with the pivot at the lower left.
+    std::vector<Asset<Sprite>> secretRoomBackgrounds;
+    Vec2 newSecretRoomPos{};
 
     /// The rooms that have been current in this run.
     std::vector<Ref<RoomManager>> roomManagers;

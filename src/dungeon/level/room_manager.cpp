@@ -6,6 +6,7 @@
 #include "dungeon/level/room_door.h"
 #include "dungeon/monsters/monster_spawner.h"
 #include "dungeon/objects/map_object_spawner.h"
+#include "engine/base/log.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/character/character_actor.h"
 #include "engine/scene/type.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr float CAMERA_TRANSITION = 0.2f;
 constexpr float STEP_FROM_DOOR = 0.5f;
+/// Seconds; well beyond the appear animation.
+constexpr float LONGEST_SPAWN = 3;
 
 }  // namespace
 
@@ -26,11 +29,15 @@ void RoomManager::Describe(Type<RoomManager>& type) {
         .Field("piles", &RoomManager::piles)
         .Field("reward", &RoomManager::reward)
         .Field("outsideBoundary", &RoomManager::outsideBoundary)
-        .Field("insideBoundary", &RoomManager::insideBoundary);
+        .Field("insideBoundary", &RoomManager::insideBoundary).Field("onActivated", &RoomManager::onActivated).Field("onDeactivated", &RoomManager::onDeactivated);
+}
+
+void RoomManager::OnLoaded() {
+    if (monsterSpawners.empty()) monsterSpawners = Owner().GetAllInChildren<MonsterSpawner>();
 }
 
 void RoomManager::Start() {
-    const Rect area{Position(), Position() + outsideBoundary->size};
+    const Rect area{Position(), Position() + Size()};
     cameraRoom = CameraRig::Instance()->Require<CameraRooms>()->Add(area, CAMERA_TRANSITION);
     events::NewRoomActivation.Listen(this, &RoomManager::ActivateThisRoom);
 }
@@ -38,7 +45,10 @@ void RoomManager::Start() {
 void RoomManager::ActivateThisRoom(int cameraRoomEntered) {
     if (cameraRoomEntered != cameraRoom) return;
     if (const auto mask = Owner().Find("RoomMask")) mask->SetActive(false);
-    DungeonManager::Instance()->RegisterCurrentRoom(*this);
+    const auto dungeon = DungeonManager::Instance();
+    if (const auto left = dungeon->CurrentRoomManager()) left->onDeactivated.Invoke();
+    onActivated.Invoke();
+    dungeon->RegisterCurrentRoom(*this);
 }
 
 void RoomManager::OnTriggerEnter(Collider& other) {
@@ -46,10 +56,10 @@ void RoomManager::OnTriggerEnter(Collider& other) {
     isPlayerIn = true;
     if (std::exchange(activatedAlready, true)) return;
     if (roomType == RoomType::ChallengeRoom) {
-        for (const auto& pile : piles) pile->ChallengeRoomSpawn();
-    } else if (ActivateMonster()) {
-        CloseDoor();
-    }
+for (const auto& pile : piles) pile->ChallengeRoomSpawn();
+} else {
+ StartFight();
+}
 }
 
 void RoomManager::OnTriggerExit(Collider& other) {
@@ -66,7 +76,20 @@ void RoomManager::ActivateChallengeRoom() {
     // Once only: closed again after the fight, the doors would have no monster left to open them.
     if (roomType != RoomType::ChallengeRoom || monsterCreated) return;
     for (const auto& pile : piles) Destroy(pile->Owner().Child(0));
-    if (ActivateMonster()) CloseDoor();
+    StartFight();
+}
+
+void RoomManager::StartFight() {
+    if (!ActivateMonster()) return;
+    CloseDoor();
+    StartRoutine(WatchForMonsters());
+}
+
+Routine RoomManager::WatchForMonsters() {
+    co_await Seconds(LONGEST_SPAWN);
+    if (hasCreateMonster) co_return;
+    Log::Error("{}: the spawners brought no monster, so the doors open again", Path());
+    EndFight();
 }
 
 void RoomManager::AddMonsterToTheList() {
@@ -75,7 +98,10 @@ void RoomManager::AddMonsterToTheList() {
 }
 
 void RoomManager::RemoveMonsterFromTheList() {
-    if (--totalMonstersInTheRoom > 0) return;
+    if (--totalMonstersInTheRoom <= 0) EndFight();
+}
+
+void RoomManager::EndFight() {
     OpenDoor();
     for (const auto& prize : reward) {
         if (prize) prize->SetActive(true);
@@ -96,6 +122,8 @@ void RoomManager::CloseDoor() {
 bool RoomManager::AreDoorsOpen() const {
     return std::ranges::all_of(doors, [](const auto& door) { return door->IsOpen(); });
 }
+
+Vec2 RoomManager::Size() const { return outsideBoundary->size; }
 
 bool RoomManager::IfOverlapped() const {
     const auto isOutline = [](const Ref<Collider>& collider) {

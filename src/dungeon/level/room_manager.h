@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/event_list.h"
 
 #include <array>
 
@@ -31,6 +32,7 @@ constexpr auto NamesOf(RoomType) {
 class RoomManager : public Component {
 public:
     static void Describe(Type<RoomManager>& type);
+    void OnLoaded() override;
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -49,6 +51,7 @@ public:
     int TotalMonstersInTheRoom() const { return totalMonstersInTheRoom; }
     bool HasCreateMonster() const { return hasCreateMonster; }
 
+    Vec2 Size() const;
     /// Whether another room's outline reaches into this one.
     bool IfOverlapped() const;
     /// Puts the player just inside the first door of a room that has been entered and left.
@@ -58,13 +61,19 @@ public:
 
 private:
     void ActivateThisRoom(int cameraRoomEntered);
+    void StartFight();
+    void EndFight();
+    Routine WatchForMonsters();
 
+    /// By default all that are below it.
     std::vector<Ref<MonsterSpawner>> monsterSpawners;
     /// Each holds one of a challenge room's offers as its child.
     std::vector<Ref<MapObjectSpawner>> piles;
     /// Inactive until the room is cleared.
     std::vector<Ref<GameObject>> reward;
     Ref<BoxCollider> outsideBoundary, insideBoundary;
+    /// It has become the current room; another has taken over.
+    EventList onActivated, onDeactivated;
 
     std::vector<Ref<RoomDoor>> doors;
     int cameraRoom = -1;

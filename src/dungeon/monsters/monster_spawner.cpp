@@ -1,7 +1,9 @@
 #include "dungeon/monsters/monster_spawner.h"
 
 #include "core/framework/extensions.h"
+#include "dungeon/level/dungeon_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/level/level_fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
@@ -20,6 +22,12 @@ void MonsterSpawner::Describe(Type<MonsterSpawner>& type) {
         .Method("SpawnMonster", &MonsterSpawner::SpawnMonster)
         .Method("MonsterAppear", &MonsterSpawner::MonsterAppear)
         .Method("DisableAnimator", &MonsterSpawner::DisableAnimator);
+}
+
+void MonsterSpawner::OnLoaded() { monsterID = LevelFields::IntegerOf(Owner()).value_or(monsterID); }
+
+void MonsterSpawner::Check() {
+    if (Get<LevelFields>()) RequireRow<Monsters>(monsterID);
 }
 
 void MonsterSpawner::SpawnMonster() {

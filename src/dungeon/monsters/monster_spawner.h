@@ -14,11 +14,15 @@ class MonsterSpawner : public Component {
 public:
     static void Describe(Type<MonsterSpawner>& type);
 
+    void OnLoaded() override;
+    void Check() override;
+
     void SpawnMonster();
     /// The monster stands one unit below the spawner, as its child.
     void MonsterAppear();
     void DisableAnimator();
 
+    /// On an object of a map, its field "Integer".
     int monsterID = 0;
 
 private:

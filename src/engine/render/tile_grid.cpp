@@ -50,4 +50,32 @@ bool TileGrid::Has(Block block, int x, int y) const {
            1;
 }
 
+std::vector<Rect> TileGrid::Boxes(Block block, float thickness) const {
+    std::vector<Rect> boxes;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int start = x;
+            while (x < width && Has(block, x, y)) ++x;
+            if (x == start) continue;
+
+            const Rect run{{start, y + 1 - thickness}, {x, y + 1}};
+            const auto below = std::ranges::find_if(boxes, [&](const Rect& box) { return box.min.x == run.min.x && box.max == Vec2(run.max.x, run.min.y); });
+            if (below != boxes.end()) {
+                below->max = run.max;
+            } else {
+                boxes.push_back(run);
+            }
+        }
+    }
+    return boxes;
+}
+
+void TileGrid::Fill(const Rect& area, Block block) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (area.Contains(Vec2(x, y) + 0.5f)) cells[y * width + x] = 1 << static_cast<int>(block);
+        }
+    }
+}
+
 }  // namespace cinnabar

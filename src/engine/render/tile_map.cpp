@@ -1,6 +1,7 @@
 #include "engine/render/tile_map.h"
 
 #include "engine/base/random.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type.h"
 
@@ -16,9 +17,14 @@ void Tiles::OnLoaded() {
     if (!map || !theme) throw ContentError("expected a map and a theme");
 }
 
-void TileMap::Describe(Type<TileMap>& type) {
-    type.Base<Renderer>().Field("backWall", &TileMap::backWall);
+void Tiles::WallUp(std::span<const Rect> areas) {
+    map = std::make_shared<TileGrid>(*map);
+    for (const Rect& area : areas) map->Fill(area.Shifted(-Position()), Block::Solid);
+    for (const auto& picture : Owner().GetAllInChildren<TileMap>()) picture->FieldsChanged();
+    for (const auto& collider : Owner().GetAllInChildren<Collider>()) collider->FieldsChanged();
 }
+
+void TileMap::Describe(Type<TileMap>& type) { type.Base<Renderer>().Field("backWall", &TileMap::backWall); }
 
 void TileMap::OnLoaded() {
     const auto tiles = Owner().GetInParents<Tiles>();
@@ -26,10 +32,14 @@ void TileMap::OnLoaded() {
     map = tiles->map;
     theme = tiles->theme;
     if (!map || !theme) return;
-    cells.resize(map->Width() * map->Height());
+    cells.assign(map->Width() * map->Height(), {});
     for (int y = 0; y < map->Height(); ++y) {
         for (int x = 0; x < map->Width(); ++x) Dress(x, y);
     }
+}
+
+void TileMap::OnFieldsChanged() {
+    if (map != Owner().GetInParents<Tiles>()->map) OnLoaded();
 }
 
 void TileMap::Draw(const View& view) const {

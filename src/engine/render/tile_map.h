@@ -10,6 +10,8 @@ class Tiles : public Component {
 public:
     static void Describe(Type<Tiles>& type);
     void OnLoaded() override;
+    /// Makes these areas of the world solid, in a grid of its own.
+    void WallUp(std::span<const Rect> areas);
 
     Asset<TileGrid> map;
     Asset<SpriteSheet> theme;
@@ -20,6 +22,7 @@ class TileMap : public Renderer {
 public:
     static void Describe(Type<TileMap>& type);
     void OnLoaded() override;
+    void OnFieldsChanged() override;
     void Draw(const View& view) const override;
 
 private:

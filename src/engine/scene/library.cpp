@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 struct Library::Parsed {
     void Parse(const std::string& text) {
         try {
-            values = ParseYaml(text, file);
+            values = importer(text, file);
         } catch (const ContentError& error) {
             problem = error.what();
         }
@@ -33,6 +33,7 @@ struct Library::Parsed {
     }
 
     std::string file;
+    Importer importer = ParseYaml;
     std::vector<Value> values{};
     std::string problem{};
 };
@@ -43,7 +44,8 @@ void Library::AddFolder(const std::string& folder) {
     std::error_code error;
     for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
         const std::string file = entry.path().lexically_relative(folder).generic_string();
-        if (file.ends_with(".yaml") && !file.ends_with("poses.yaml")) files.push_back({file});
+        const auto importer = importers.find(entry.path().extension());
+        if (importer != importers.end() && !file.ends_with("poses.yaml")) files.push_back({file, importer->second});
     }
     if (error) problems.push_back(fmt::format("{}: {}", folder, error.message()));
     std::ranges::sort(files, {}, &Parsed::file);

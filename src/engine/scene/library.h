@@ -22,6 +22,11 @@ struct Document {
 /// All content, parsed once. It holds no loaded assets, so any number of worlds can use it in turn.
 class Library {
 public:
+    /// Turns the text of a file into documents, as `ParseYaml` does.
+    using Importer = std::vector<Value> (*)(const std::string& text, std::string file);
+
+    /// Makes the folders added from now on yield the files with this ending too.
+    void AddImporter(const std::string& ending, Importer importer) { importers[ending] = importer; }
     /// Parses every YAML file below `folder`, but for the pose files, which are the baker's.
     void AddFolder(const std::string& folder);
     /// Adds the documents of a text as if it stood in `file`.
@@ -39,6 +44,7 @@ private:
     void Add(const Parsed& parsed);
     void AddDocument(const Value& value, const std::string& pathKey);
 
+    std::map<std::string, Importer> importers{{".yaml", ParseYaml}};
     std::vector<std::string> folders;
     std::vector<Document> documents;
     std::multimap<std::string, std::size_t, std::less<>> byKey;
