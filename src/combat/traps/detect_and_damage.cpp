@@ -22,10 +22,14 @@ void DetectAndDamage::OnTriggerEnter(Collider& other) {
     if (other.HasTag("Player") && !std::exchange(isTriggered, true)) Detected();
 }
 
-void DetectAndDamage::Detected() { animator->Play("Alert"); }
+void DetectAndDamage::Detected() {
+    animator->Play("Alert");
+}
 
 void FallingRock::Describe(Type<FallingRock>& type) {
-    type.Base<DetectAndDamage>().Field("damageArea", &FallingRock::damageArea).Method("PlaySfx", &FallingRock::PlaySfx);
+    type.Base<DetectAndDamage>()
+        .Field("damageArea", &FallingRock::damageArea)
+        .Method("PlaySfx", &FallingRock::PlaySfx);
 }
 
 void FallingRock::DamageOn() {
@@ -47,7 +51,9 @@ void FallingRock::OnCollisionEnter(const Collision& collision) {
     HurtByTrap(collision.collider, Owner());
 }
 
-void FallingRock::PlaySfx() { PlaySound("机关-石头刺下落"); }
+void FallingRock::PlaySfx() {
+    PlaySound("机关-石头刺下落");
+}
 
 void DetectAndShoot::Describe(Type<DetectAndShoot>& type) {
     type.Base<DetectAndDamage>()
@@ -70,6 +76,8 @@ void DetectAndShoot::DamageOn() {
     Invoke("Activate", cooldownDuration);
 }
 
-void DetectAndShoot::Activate() { animator->Play("Reload"); }
+void DetectAndShoot::Activate() {
+    animator->Play("Reload");
+}
 
 }  // namespace cinnabar

@@ -28,7 +28,9 @@ void RegisterInterface(Registry& registry) {
         .Add<UIAngerCtrl>("UIAngerCtrl")
         .Add<UIKeyCtrl>("UIKeyCtrl")
         .Add<UIBossHPCtrl>("UIBossHPCtrl")
-        .Add<UIPortrait>("UIPortrait").Add<UIMiniMap>("UIMiniMap").Add<UIMapPanel>("UIMapPanel");
+        .Add<UIPortrait>("UIPortrait")
+        .Add<UIMiniMap>("UIMiniMap")
+        .Add<UIMapPanel>("UIMapPanel");
 
     registry.Add<UIInputPanel>("UIInputPanel")
         .Add<UIDrawArea>("UIDrawArea")

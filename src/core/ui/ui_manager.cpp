@@ -8,10 +8,10 @@
 #include "core/ui/button_layout.h"
 #include "core/ui/cards.h"
 #include "core/ui/pause_menu.h"
-#include "core/ui/ui_map_panel.h"
 #include "core/ui/touch_controls.h"
 #include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_fight_panel.h"
+#include "core/ui/ui_map_panel.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/host.h"
 #include "engine/scene/type.h"
@@ -36,7 +36,8 @@ constexpr float REFERENCE_ASPECT = 16.f / 9;
 void UIManager::Describe(Type<UIManager>& type) {
     type.Field("fightUI", &UIManager::fightUI)
         .Field("inputPanel", &UIManager::inputPanel)
-        .Field("settingUI", &UIManager::settingUI).Field("mapUI", &UIManager::mapUI)
+        .Field("settingUI", &UIManager::settingUI)
+        .Field("mapUI", &UIManager::mapUI)
         .Field("detailPanel", &UIManager::detailPanel)
         .Field("upContentPanel", &UIManager::upContentPanel)
         .Field("adjustButtonPanel", &UIManager::adjustButtonPanel)

@@ -45,6 +45,7 @@ public:
     /// Whether the stick stays in its corner instead of coming to the finger.
     bool lockStick = false;
     Ref<UIFailPanel> failUI;
+    Ref<UIMapPanel> mapUI;
     Ref<UIAdjustButtonPanel> adjustButtonPanel;
 
 private:
@@ -64,7 +65,6 @@ private:
     Ref<UIFightPanel> fightUI;
     Ref<UIInputPanel> inputPanel;
     Ref<UISettingPanel> settingUI;
-    Ref<UIMapPanel> mapUI;
     Ref<UIDetailPanel> detailPanel;
     Ref<UIPickUpContentPanel> upContentPanel;
     Ref<GameObject> failInLesson;

@@ -18,8 +18,11 @@ namespace {
 
 constexpr float SMALL_CAMERA_SIZE = 20, BIG_CAMERA_SIZE = 100;
 
-const std::map<std::string, std::string> TITLES{{scenes::HOME, "宗门内"}, {scenes::LEVEL_1, "牛头狱道"}, {scenes::LEVEL_2, "马面囚笼"},
-                                                {scenes::LEVEL_3, "阎王主殿"}, {scenes::TUTORIAL, "教学"}};
+const std::map<std::string, std::string> TITLES{{scenes::HOME, "宗门内"},
+                                                {scenes::LEVEL_1, "牛头狱道"},
+                                                {scenes::LEVEL_2, "马面囚笼"},
+                                                {scenes::LEVEL_3, "阎王主殿"},
+                                                {scenes::TUTORIAL, "教学"}};
 
 /// Around the revealed rooms of the level that the current room belongs to.
 std::optional<Rect> KnownArea() {
@@ -35,7 +38,8 @@ std::optional<Rect> KnownArea() {
 }  // namespace
 
 void UIMapPanel::Describe(Type<UIMapPanel>& type) {
-    type.Base<UIBasePanel>().Field("bigMapSize", &UIMapPanel::bigMapSize)
+    type.Base<UIBasePanel>()
+        .Field("bigMapSize", &UIMapPanel::bigMapSize)
         .Field("smallMapSize", &UIMapPanel::smallMapSize)
         .Field("smallMapSizeMobile", &UIMapPanel::smallMapSizeMobile)
         .Field("miniMapCamera", &UIMapPanel::miniMapCamera)
@@ -70,7 +74,8 @@ void UIMapPanel::SwitchMapFormat() {
     }
     Film(bigMapTexture, BIG_CAMERA_SIZE);
     Show();
-    if (const auto title = TITLES.find(Scenes::Get().Active()); title != TITLES.end()) titleText->text = title->second;
+    if (const auto title = TITLES.find(Scenes::Get().Active()); title != TITLES.end())
+        titleText->text = title->second;
 }
 
 void UIMapPanel::Film(const Asset<Texture>& texture, float cameraSize) {

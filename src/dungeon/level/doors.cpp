@@ -14,12 +14,16 @@
 namespace cinnabar {
 namespace {
 
-bool IsCreature(const Collider& collider) { return collider.HasTag("Player") || collider.HasTag("Monster"); }
+bool IsCreature(const Collider& collider) {
+    return collider.HasTag("Player") || collider.HasTag("Monster");
+}
 
 }  // namespace
 
 void LevelDoorCtrl::Describe(Type<LevelDoorCtrl>& type) {
-    type.Field("door", &LevelDoorCtrl::door).Field("render", &LevelDoorCtrl::render).Method("ShowDoor", &LevelDoorCtrl::ShowDoor);
+    type.Field("door", &LevelDoorCtrl::door)
+        .Field("render", &LevelDoorCtrl::render)
+        .Method("ShowDoor", &LevelDoorCtrl::ShowDoor);
 }
 
 void LevelDoorCtrl::Start() {
@@ -37,7 +41,9 @@ void LevelDoorCtrl::Update() {
     }
 }
 
-void LevelDoorCtrl::OnDisable() { events::BossDead.StopListening(this); }
+void LevelDoorCtrl::OnDisable() {
+    events::BossDead.StopListening(this);
+}
 
 void LevelDoorCtrl::SetShown(bool shown) {
     render->SetEnabled(shown);
@@ -49,8 +55,10 @@ void TriggerDoor::Describe(Type<TriggerDoor>& type) {
         .Field("cd2d", &TriggerDoor::cd2d)
         .Method("OpenDoor", &TriggerDoor::OpenDoor)
         .Method("CloseDoor", &TriggerDoor::CloseDoor)
-        .Method("PlaySound", +[](TriggerDoor&) { PlaySound("OpenStoneDoor"); })
-        .Method("PlayCloseSound", +[](TriggerDoor&) { PlaySound("CloseStoneDoor"); });
+        .Method(
+            "PlaySound", +[](TriggerDoor&) { PlaySound("OpenStoneDoor"); })
+        .Method(
+            "PlayCloseSound", +[](TriggerDoor&) { PlaySound("CloseStoneDoor"); });
 }
 
 void TriggerDoor::OnTriggerEnter(Collider& other) {
@@ -61,9 +69,13 @@ void TriggerDoor::OnTriggerExit(Collider& other) {
     if (IsCreature(other) || currentState == DoorState::opened) StartRoutine(Run(DoorState::closed));
 }
 
-void TriggerDoor::OpenDoor() { cd2d->SetEnabled(false); }
+void TriggerDoor::OpenDoor() {
+    cd2d->SetEnabled(false);
+}
 
-void TriggerDoor::CloseDoor() { cd2d->SetEnabled(true); }
+void TriggerDoor::CloseDoor() {
+    cd2d->SetEnabled(true);
+}
 
 Routine TriggerDoor::Run(DoorState goal) {
     animator->SetBool("Detected", goal == DoorState::opened);
@@ -73,8 +85,10 @@ Routine TriggerDoor::Run(DoorState goal) {
 }
 
 void LockedDoorCtrl::Describe(Type<LockedDoorCtrl>& type) {
-    type.Method("PlayKeySound", +[](LockedDoorCtrl&) { PlaySound("UnlockDoor"); })
-        .Method("PlayOpenSound", +[](LockedDoorCtrl&) { PlaySound("OpenStoneDoor"); });
+    type.Method(
+            "PlayKeySound", +[](LockedDoorCtrl&) { PlaySound("UnlockDoor"); })
+        .Method(
+            "PlayOpenSound", +[](LockedDoorCtrl&) { PlaySound("OpenStoneDoor"); });
 }
 
 }  // namespace cinnabar

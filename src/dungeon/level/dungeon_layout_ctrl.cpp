@@ -29,8 +29,9 @@ void DungeonLayoutCtrl::OnStatusChanged(GenerationStatus status) {
     } else if (++failedAttempts < MOST_ATTEMPTS) {
         ResetRooms();
     } else {
-        Log::Error("the rooms of '{}' did not fit together in {} attempts; going home", Scenes::Get().Active(), failedAttempts);
-        events::LoadScene.Emit(scenes::HOME);
+        Log::Error("the rooms of '{}' did not fit together in {} attempts; going home",
+                   Scenes::Get().Active(), failedAttempts);
+        SceneHandler::Instance()->GoHome();
     }
 }
 

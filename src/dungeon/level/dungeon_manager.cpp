@@ -6,6 +6,7 @@
 #include "core/framework/sound_manager.h"
 #include "core/framework/utilities.h"
 #include "core/player/player_manager.h"
+#include "dungeon/level/mini_map.h"
 #include "dungeon/level/room_manager.h"
 #include "dungeon/level/secret_door.h"
 #include "dungeon/objects/drop_item_ids.h"
@@ -37,7 +38,12 @@ bool Mentions(std::string_view text, std::string_view word) {
 }  // namespace
 
 void DungeonManager::Describe(Type<DungeonManager>& type) {
-    type.Field("pooler", &DungeonManager::pooler).Field("aimPointer", &DungeonManager::aimPointer).Field("boxes", &DungeonManager::boxes).Field("miniMapIcons", &DungeonManager::miniMapIcons).Field("secretRooms", &DungeonManager::secretRooms).Field("secretRoomBackgrounds", &DungeonManager::secretRoomBackgrounds);
+    type.Field("pooler", &DungeonManager::pooler)
+        .Field("aimPointer", &DungeonManager::aimPointer)
+        .Field("boxes", &DungeonManager::boxes)
+        .Field("miniMapIcons", &DungeonManager::miniMapIcons)
+        .Field("secretRooms", &DungeonManager::secretRooms)
+        .Field("secretRoomBackgrounds", &DungeonManager::secretRoomBackgrounds);
 }
 
 void DungeonManager::StartUp() {

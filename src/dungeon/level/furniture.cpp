@@ -48,7 +48,9 @@ void HiddenArea::OnTriggerEnter(Collider& other) {
     if (other.HasTag("Player")) Destroy(Owner().Parent());
 }
 
-void JumpPad::Describe(Type<JumpPad>& type) { type.Field("speed", &JumpPad::speed); }
+void JumpPad::Describe(Type<JumpPad>& type) {
+    type.Field("speed", &JumpPad::speed);
+}
 
 void JumpPad::ProcessStayAction(CharacterActor& actor) {
     constexpr int STEPS_TO_CLEAR_THE_FLOOR = 3;
@@ -57,9 +59,13 @@ void JumpPad::ProcessStayAction(CharacterActor& actor) {
     actor.velocity.y = speed;
 }
 
-void JumpPadAnimation::Describe(Type<JumpPadAnimation>& type) { type.Field("animator", &JumpPadAnimation::animator); }
+void JumpPadAnimation::Describe(Type<JumpPadAnimation>& type) {
+    type.Field("animator", &JumpPadAnimation::animator);
+}
 
-void JumpPadAnimation::ProcessStayAction(CharacterActor&) { animator->SetTrigger("PlayerOn"); }
+void JumpPadAnimation::ProcessStayAction(CharacterActor&) {
+    animator->SetTrigger("PlayerOn");
+}
 
 void RandomAnimatorControllerForLights::Start() {
     constexpr int STATES = 5;
@@ -70,7 +76,9 @@ void BackYard::OnCollisionExit(const Collision& collision) {
     if (collision.collider.HasTag("Player")) CameraRig::Instance()->ResetSize();
 }
 
-void AttachMovingBg::Start() { CameraRig::Instance()->Require<CameraCtrl>()->ChangeCameraBg(Owner()); }
+void AttachMovingBg::Start() {
+    CameraRig::Instance()->Require<CameraCtrl>()->ChangeCameraBg(Owner());
+}
 
 void ColliderAutoFitCameraSize::Start() {
     constexpr float UNITS_PER_PIXEL = 0.25f;

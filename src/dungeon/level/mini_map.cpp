@@ -19,8 +19,11 @@ namespace {
 constexpr float KIND_MARK_SCALE = 14, PLAYER_MARK_SCALE = 9;
 
 Asset<Sprite> IconFor(std::string_view roomName, const MiniMapIcons& icons) {
-    for (const auto& [word, icon] : {std::pair{"Challenge", icons.challengeIcon}, {"Shop", icons.shopIcon},
-                                     {"Item", icons.itemIcon}, {"Hidden", icons.hiddenIcon}, {"Boss", icons.bossIcon}}) {
+    for (const auto& [word, icon] : {std::pair{"Challenge", icons.challengeIcon},
+                                     {"Shop", icons.shopIcon},
+                                     {"Item", icons.itemIcon},
+                                     {"Hidden", icons.hiddenIcon},
+                                     {"Boss", icons.bossIcon}}) {
         if (roomName.find(word) != roomName.npos) return icon;
     }
     return nullptr;
@@ -40,7 +43,8 @@ void MiniMapIcons::Describe(Type<MiniMapIcons>& type) {
 }
 
 void MiniMapBase::Describe(Type<MiniMapBase>& type) {
-    type.Method("SetDefaultIcon", &MiniMapBase::SetDefaultIcon).Method("SetActivatedIcon", &MiniMapBase::SetActivatedIcon);
+    type.Method("SetDefaultIcon", &MiniMapBase::SetDefaultIcon)
+        .Method("SetActivatedIcon", &MiniMapBase::SetActivatedIcon);
 }
 
 void MiniMapBase::Awake() {
@@ -78,7 +82,9 @@ void MiniMapBase::SetActivatedIcon() {
     }
 }
 
-bool MiniMapBase::IsRevealed() const { return sr->Enabled(); }
+bool MiniMapBase::IsRevealed() const {
+    return sr->Enabled();
+}
 
 Rect MiniMapBase::Area() const {
     const auto tiles = Owner().GetInParents<Tiles>();
@@ -99,9 +105,10 @@ void MiniMapCtrl::OnPointerClick(const Pointer& pointer) {
     if (!current || !current->AreDoorsOpen()) return;
     const Rect picture = rawImage->Require<RectTransform>()->ScreenBox(), filmed = miniMapCamera->Visible();
     const Vec2 point = filmed.min + (pointer.position - picture.min) / picture.Size() * filmed.Size();
-    const auto found = Physics::OverlapPoint(point, LayerMask::Of(LAYER_ROOM_MANAGER));
+    const auto found = Physics::OverlapPoint(point, LayerMask::Of(Utilities::LAYER_ROOM_MANAGER));
     if (found.empty()) return;
-    if (const auto room = found.front()->Owner().GetInParents<RoomManager>()) room->TeleportPlayerToThisRoom();
+    if (const auto room = found.front()->Owner().GetInParents<RoomManager>())
+        room->TeleportPlayerToThisRoom();
 }
 
 }  // namespace cinnabar

@@ -13,7 +13,8 @@ class SpriteRenderer;
 struct MiniMapIcons {
     static void Describe(Type<MiniMapIcons>& type);
 
-    Asset<Sprite> defaultIcon, activatedIcon, playerIcon, challengeIcon, shopIcon, itemIcon, hiddenIcon, bossIcon;
+    Asset<Sprite> defaultIcon, activatedIcon, playerIcon, challengeIcon, shopIcon, itemIcon, hiddenIcon,
+        bossIcon;
 };
 
 /// A room's tile on the map, with the mark of its kind as the first child. The parent's name tells the kind.

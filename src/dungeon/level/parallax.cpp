@@ -6,7 +6,10 @@
 
 namespace cinnabar {
 
-void ParallaxEffect::Describe(Type<ParallaxEffect>& type) { type.Field("parallaxEffect", &ParallaxEffect::parallaxEffect).Field("staysLevel", &ParallaxEffect::staysLevel); }
+void ParallaxEffect::Describe(Type<ParallaxEffect>& type) {
+    type.Field("parallaxEffect", &ParallaxEffect::parallaxEffect)
+        .Field("staysLevel", &ParallaxEffect::staysLevel);
+}
 
 void ParallaxEffect::Start() {
     startPos = Position();
@@ -24,7 +27,8 @@ void ParallaxEffect::Follow() {
 }
 
 void Parallax::Describe(Type<Parallax>& type) {
-    type.Field("distanceFromSubject", &Parallax::distanceFromSubject).Field("clippingPlane", &Parallax::clippingPlane);
+    type.Field("distanceFromSubject", &Parallax::distanceFromSubject)
+        .Field("clippingPlane", &Parallax::clippingPlane);
 }
 
 void Parallax::Start() {

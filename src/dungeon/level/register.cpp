@@ -1,14 +1,14 @@
 #include "app/modules.h"
-#include "dungeon/level/dungeon_manager.h"
 #include "dungeon/level/doors.h"
 #include "dungeon/level/dungeon_layout_ctrl.h"
+#include "dungeon/level/dungeon_manager.h"
 #include "dungeon/level/furniture.h"
-#include "dungeon/level/mini_map.h"
-#include "dungeon/level/secret_door.h"
 #include "dungeon/level/markers.h"
+#include "dungeon/level/mini_map.h"
 #include "dungeon/level/parallax.h"
 #include "dungeon/level/room_door.h"
 #include "dungeon/level/room_manager.h"
+#include "dungeon/level/secret_door.h"
 #include "engine/scene/registry.h"
 
 namespace cinnabar {

@@ -29,7 +29,9 @@ void RoomManager::Describe(Type<RoomManager>& type) {
         .Field("piles", &RoomManager::piles)
         .Field("reward", &RoomManager::reward)
         .Field("outsideBoundary", &RoomManager::outsideBoundary)
-        .Field("insideBoundary", &RoomManager::insideBoundary).Field("onActivated", &RoomManager::onActivated).Field("onDeactivated", &RoomManager::onDeactivated);
+        .Field("insideBoundary", &RoomManager::insideBoundary)
+        .Field("onActivated", &RoomManager::onActivated)
+        .Field("onDeactivated", &RoomManager::onDeactivated);
 }
 
 void RoomManager::OnLoaded() {
@@ -56,10 +58,10 @@ void RoomManager::OnTriggerEnter(Collider& other) {
     isPlayerIn = true;
     if (std::exchange(activatedAlready, true)) return;
     if (roomType == RoomType::ChallengeRoom) {
-for (const auto& pile : piles) pile->ChallengeRoomSpawn();
-} else {
- StartFight();
-}
+        for (const auto& pile : piles) pile->ChallengeRoomSpawn();
+    } else {
+        StartFight();
+    }
 }
 
 void RoomManager::OnTriggerExit(Collider& other) {
@@ -123,7 +125,9 @@ bool RoomManager::AreDoorsOpen() const {
     return std::ranges::all_of(doors, [](const auto& door) { return door->IsOpen(); });
 }
 
-Vec2 RoomManager::Size() const { return outsideBoundary->size; }
+Vec2 RoomManager::Size() const {
+    return outsideBoundary->size;
+}
 
 bool RoomManager::IfOverlapped() const {
     const auto isOutline = [](const Ref<Collider>& collider) {

@@ -15,7 +15,8 @@ void SecretDoor::Describe(Type<SecretDoor>& type) {
         .Field("OnExit", &SecretDoor::OnExit)
         .Method("TurnOnKeyReceiver", &SecretDoor::TurnOnKeyReceiver)
         .Method("TurnOffKeyReceiver", &SecretDoor::TurnOffKeyReceiver)
-        .Method("EmitUpdateSkin", +[](SecretDoor&) { events::UpdateSkinCollection.Emit(); });
+        .Method(
+            "EmitUpdateSkin", +[](SecretDoor&) { events::UpdateSkinCollection.Emit(); });
 }
 
 void SecretDoor::CheckToEnterSecretDoor() {

@@ -24,7 +24,9 @@ void MonsterSpawner::Describe(Type<MonsterSpawner>& type) {
         .Method("DisableAnimator", &MonsterSpawner::DisableAnimator);
 }
 
-void MonsterSpawner::OnLoaded() { monsterID = LevelFields::IntegerOf(Owner()).value_or(monsterID); }
+void MonsterSpawner::OnLoaded() {
+    monsterID = LevelFields::IntegerOf(Owner()).value_or(monsterID);
+}
 
 void MonsterSpawner::Check() {
     if (Get<LevelFields>()) RequireRow<Monsters>(monsterID);

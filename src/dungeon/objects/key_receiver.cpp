@@ -8,8 +8,8 @@
 #include "core/framework/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "dungeon/items/ui_drop_item_ctrl.h"
-#include "dungeon/objects/chest.h"
 #include "dungeon/level/secret_door.h"
+#include "dungeon/objects/chest.h"
 #include "dungeon/objects/interaction_hint.h"
 #include "dungeon/objects/shop.h"
 #include "engine/animation/animator.h"
@@ -43,7 +43,8 @@ void KeyReceiver::OnDisable() {
 void KeyReceiver::RespondToInteraction() {
     switch (target) {
         case Target::SceneTransfer: return TransferScene();
-        case Target::SecretRoomTransfer: return Owner().Parent()->Require<SecretDoor>()->CheckToEnterSecretDoor();
+        case Target::SecretRoomTransfer:
+            return Owner().Parent()->Require<SecretDoor>()->CheckToEnterSecretDoor();
         case Target::PickUp: return PickUp();
         case Target::ShopItem:
             events::PlayerBuyShopItem.EmitFrom(Owner().GetInParents<ShopItemCtrl>());

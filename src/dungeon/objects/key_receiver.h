@@ -9,9 +9,21 @@ namespace cinnabar {
 /// Listens to the interaction button while it is enabled, and does what its target says.
 class KeyReceiver : public Component {
 public:
-    enum class Target { SceneTransfer, SecretRoomTransfer, PickUp, ShopItem, Chest, LockedDoor, Inventory, NPC, Ad, None };
+    enum class Target {
+        SceneTransfer,
+        SecretRoomTransfer,
+        PickUp,
+        ShopItem,
+        Chest,
+        LockedDoor,
+        Inventory,
+        NPC,
+        Ad,
+        None
+    };
     friend constexpr auto NamesOf(Target) {
-        return std::array{"SceneTransfer", "SecretRoomTransfer", "PickUp", "ShopItem", "Chest", "LockedDoor", "Inventory", "NPC", "Ad", "None"};
+        return std::array{"SceneTransfer", "SecretRoomTransfer", "PickUp", "ShopItem", "Chest",
+                          "LockedDoor",    "Inventory",          "NPC",    "Ad",       "None"};
     }
 
     static void Describe(Type<KeyReceiver>& type);

@@ -7,7 +7,9 @@
 namespace cinnabar {
 
 enum class Side { Left, Right, Down, Up };
-constexpr auto NamesOf(Side) { return std::array{"Left", "Right", "Down", "Up"}; }
+constexpr auto NamesOf(Side) {
+    return std::array{"Left", "Right", "Down", "Up"};
+}
 /// The unit vector out of a room through that side.
 Vec2 Outwards(Side side);
 

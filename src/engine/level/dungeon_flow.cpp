@@ -13,7 +13,8 @@ constexpr int MOST_PLACEMENTS = 200;
 constexpr int MOST_STARTS = 50;
 
 void CollectSockets(const Value& object, Vec2 origin, std::vector<DungeonTile::Socket>& sockets) {
-    if (const Value* doorway = object.Find("Doorway")) sockets.push_back({ReadAs<Side>((*doorway)["side"]), origin});
+    if (const Value* doorway = object.Find("Doorway"))
+        sockets.push_back({ReadAs<Side>((*doorway)["side"]), origin});
     const Value* children = object.Find("children");
     if (!children) return;
     for (const auto& [name, child] : children->AsMap()) {
@@ -33,7 +34,9 @@ public:
         for (const DungeonFlow::Path& branch : flow.branches) Plan(branch);
     }
 
-    std::optional<Layout> Run() { return !steps.empty() && PlaceRest() ? std::optional(layout) : std::nullopt; }
+    std::optional<Layout> Run() {
+        return !steps.empty() && PlaceRest() ? std::optional(layout) : std::nullopt;
+    }
 
 private:
     struct Step {
@@ -66,7 +69,8 @@ private:
             const Choice choice = choices.back();
             choices.pop_back();
 
-            layout.push_back({choice.tile, choice.area, std::vector<std::optional<int>>(choice.tile->sockets.size())});
+            layout.push_back(
+                {choice.tile, choice.area, std::vector<std::optional<int>>(choice.tile->sockets.size())});
             if (choice.host) {
                 layout[index].joined[choice.socket] = choice.host;
                 layout[*choice.host].joined[choice.hostSocket] = index;
@@ -86,7 +90,8 @@ private:
             if (index == 0) {
                 choices.push_back({&tile, {{}, tile.size}});
             } else {
-                for (const int host : steps[index].beginsPath ? forks : std::vector{index - 1}) AddJoins(tile, host, choices);
+                for (const int host : steps[index].beginsPath ? forks : std::vector{index - 1})
+                    AddJoins(tile, host, choices);
             }
         }
         return choices;
@@ -102,7 +107,8 @@ private:
                 const Vec2 corner = placed.area.min + exit.position - tile.sockets[own].position;
                 const Rect area{corner, corner + tile.size};
                 const auto isInTheWay = [&](const PlacedTile& other) { return other.area.Overlaps(area); };
-                if (std::ranges::none_of(layout, isInTheWay)) choices.push_back({&tile, area, own, host, theirs});
+                if (std::ranges::none_of(layout, isInTheWay))
+                    choices.push_back({&tile, area, own, host, theirs});
             }
         }
     }
@@ -130,7 +136,9 @@ void DungeonTile::ReadFrom(const Value& reference, const ReadContext&) {
 }
 
 void DungeonFlow::Stretch::Describe(Type<Stretch>& type) {
-    type.Field("tiles", &Stretch::tiles).Field("count", &Stretch::count).Field("branching", &Stretch::branching);
+    type.Field("tiles", &Stretch::tiles)
+        .Field("count", &Stretch::count)
+        .Field("branching", &Stretch::branching);
 }
 
 void DungeonFlow::Describe(Type<DungeonFlow>& type) {

@@ -35,7 +35,8 @@ class Importer {
 public:
     Importer(const std::string& text, std::string file) : origin(Origin::In(std::move(file))) {
         for (auto at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1)) lineEnds.push_back(at);
-        if (const auto parsed = document.load_string(text.c_str()); !parsed) At(parsed.offset).Fail(parsed.description());
+        if (const auto parsed = document.load_string(text.c_str()); !parsed)
+            At(parsed.offset).Fail(parsed.description());
         map = document.child("map");
     }
 
@@ -62,9 +63,11 @@ private:
 
     Value WithProperties(Value body, pugi::xml_node node) const {
         for (const pugi::xml_node property : node.child("properties").children("property")) {
-            const std::string name = property.attribute("name").value(), text = property.attribute("value").value();
-            const Value value = text.starts_with('[') ? Relocated(ParseYaml(text, *origin.file).at(0), At(property))
-                                                      : Value::Scalar(text, At(property));
+            const std::string name = property.attribute("name").value(),
+                              text = property.attribute("value").value();
+            const Value value = text.starts_with('[')
+                                    ? Relocated(ParseYaml(text, *origin.file).at(0), At(property))
+                                    : Value::Scalar(text, At(property));
             body = With(body, name == "Integer" ? "LevelFields.Integer" : name, value);
         }
         return body;
@@ -79,7 +82,8 @@ private:
             const std::string name = object.attribute("name").as_string(type.c_str());
             children.push_back({fmt::format("{}#{}", name, children.size()), Entity(object, type)});
         }
-        return WithProperties(Value::Map({{"children", Value::Map(std::move(children), At(layer))}}, At(layer)), layer);
+        return WithProperties(
+            Value::Map({{"children", Value::Map(std::move(children), At(layer))}}, At(layer)), layer);
     }
 
     Value Entity(pugi::xml_node object, const std::string& type) const {

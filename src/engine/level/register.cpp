@@ -1,6 +1,6 @@
 #include "engine/level/level_fields.h"
-#include "engine/level/span.h"
 #include "engine/level/runtime_dungeon.h"
+#include "engine/level/span.h"
 #include "engine/level/tile_collider.h"
 #include "engine/level/tile_silhouette.h"
 #include "engine/modules.h"

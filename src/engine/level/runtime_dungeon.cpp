@@ -5,7 +5,9 @@
 
 namespace cinnabar {
 
-void RuntimeDungeon::Describe(Type<RuntimeDungeon>& type) { type.Field("flow", &RuntimeDungeon::flow); }
+void RuntimeDungeon::Describe(Type<RuntimeDungeon>& type) {
+    type.Field("flow", &RuntimeDungeon::flow);
+}
 
 void RuntimeDungeon::Generate() {
     for (const auto& tile : std::exchange(tiles, {})) Destroy(tile);
@@ -13,7 +15,8 @@ void RuntimeDungeon::Generate() {
     if (!layout) return statusChanged.Emit(GenerationStatus::Failed);
 
     for (const PlacedTile& placed : *layout)
-        tiles.push_back(Instantiate(placed.tile->source, {.position = Position() + placed.area.min, .parent = Owner()}));
+        tiles.push_back(
+            Instantiate(placed.tile->source, {.position = Position() + placed.area.min, .parent = Owner()}));
     for (std::size_t index = 0; index < tiles.size(); ++index) Join(*tiles[index], (*layout)[index]);
     statusChanged.Emit(GenerationStatus::Complete);
 }

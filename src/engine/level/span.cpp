@@ -6,7 +6,9 @@
 
 namespace cinnabar {
 
-void Span::Describe(Type<Span>& type) { type.Field("size", &Span::size); }
+void Span::Describe(Type<Span>& type) {
+    type.Field("size", &Span::size);
+}
 
 void Span::OnLoaded() {
     for (const auto& renderer : Owner().GetAllInChildren<SpriteRenderer>()) renderer->repeat = size;

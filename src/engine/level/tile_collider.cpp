@@ -14,7 +14,8 @@ std::vector<Shape> TileCollider::Shapes() const {
     const auto map = Owner().GetInParents<Tiles>()->map;
     if (!map) return {};
     std::vector<Shape> shapes;
-    for (const Rect& box : oneWay ? map->Boxes(Block::Platform, PLATFORM_THICKNESS) : map->Boxes(Block::Solid))
+    for (const Rect& box :
+         oneWay ? map->Boxes(Block::Platform, PLATFORM_THICKNESS) : map->Boxes(Block::Solid))
         shapes.push_back({offset + box.Centre(), box.Size()});
     return shapes;
 }

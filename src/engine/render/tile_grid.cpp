@@ -59,7 +59,9 @@ std::vector<Rect> TileGrid::Boxes(Block block, float thickness) const {
             if (x == start) continue;
 
             const Rect run{{start, y + 1 - thickness}, {x, y + 1}};
-            const auto below = std::ranges::find_if(boxes, [&](const Rect& box) { return box.min.x == run.min.x && box.max == Vec2(run.max.x, run.min.y); });
+            const auto below = std::ranges::find_if(boxes, [&](const Rect& box) {
+                return box.min.x == run.min.x && box.max == Vec2(run.max.x, run.min.y);
+            });
             if (below != boxes.end()) {
                 below->max = run.max;
             } else {

@@ -16,8 +16,8 @@ public:
     int Height() const { return height; }
     /// Whether any layer has the block in that cell. Beyond the edge, the nearest cell counts.
     bool Has(Block block, int x, int y) const;
-    /// Covers the cells of a block with few boxes, each stretch of floor the top of a single one. A `thickness`
-    /// below 1 keeps only that much of each cell's top.
+    /// Covers the cells of a block with few boxes, each stretch of floor the top of a single one. A
+    /// `thickness` below 1 keeps only that much of each cell's top.
     std::vector<Rect> Boxes(Block block, float thickness = 1) const;
     /// Leaves nothing but this block in the cells of `area`.
     void Fill(const Rect& area, Block block);

@@ -24,7 +24,9 @@ void Tiles::WallUp(std::span<const Rect> areas) {
     for (const auto& collider : Owner().GetAllInChildren<Collider>()) collider->FieldsChanged();
 }
 
-void TileMap::Describe(Type<TileMap>& type) { type.Base<Renderer>().Field("backWall", &TileMap::backWall); }
+void TileMap::Describe(Type<TileMap>& type) {
+    type.Base<Renderer>().Field("backWall", &TileMap::backWall);
+}
 
 void TileMap::OnLoaded() {
     const auto tiles = Owner().GetInParents<Tiles>();

@@ -45,7 +45,8 @@ void Library::AddFolder(const std::string& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
         const std::string file = entry.path().lexically_relative(folder).generic_string();
         const auto importer = importers.find(entry.path().extension());
-        if (importer != importers.end() && !file.ends_with("poses.yaml")) files.push_back({file, importer->second});
+        if (importer != importers.end() && !file.ends_with("poses.yaml"))
+            files.push_back({file, importer->second});
     }
     if (error) problems.push_back(fmt::format("{}: {}", folder, error.message()));
     std::ranges::sort(files, {}, &Parsed::file);
