@@ -1,5 +1,6 @@
 #include "combat/effects/helpers.h"
 #include "combat/spells/objects/spell_ctrl.h"
+#include "dungeon/monsters/scripts/aimed_shots.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -25,8 +26,10 @@ public:
     static void Describe(Type<AnimationEvents>& type) {
         type.Field("go", &AnimationEvents::go)
             .Field("template", &AnimationEvents::source)
+            .Field("shootPosition", &AnimationEvents::shootPosition)
             .Method("DeactivateSelf", &AnimationEvents::DeactivateSelf)
             .Method("InitGo", &AnimationEvents::InitGo)
+            .Method("ShootGo", &AnimationEvents::ShootGo)
             .Method("EnableGO", &AnimationEvents::EnableGO)
             .Method("DisaleGO", &AnimationEvents::DisaleGO)
             .Method("EnableDamage", &AnimationEvents::EnableDamage)
@@ -46,6 +49,7 @@ public:
 
     void DeactivateSelf() { Owner().SetActive(false); }
     void InitGo() { Instantiate(source, {Position(), 0.f}); }
+    void ShootGo() { Instantiate(source)->Require<Skill70019_1>()->Init(shootPosition->Position()); }
     void EnableGO() { go->SetActive(true); }
     void DisaleGO() { go->SetActive(false); }
     void EnableDamage() { Require<Collider>()->SetEnabled(true); }
@@ -83,6 +87,7 @@ private:
     Ref<GameObject> go;
     /// What is created.
     Asset<Template> source;
+    Ref<GameObject> shootPosition;
 };
 
 class AnimatorCtrl : public Component {

@@ -5,6 +5,7 @@
 #include "dungeon/monsters/monster_normal_movement.h"
 #include "dungeon/monsters/monster_senses.h"
 #include "dungeon/monsters/monster_spawner.h"
+#include "dungeon/monsters/scripts/scripts.h"
 #include "dungeon/monsters/tasks/monster_task.h"
 #include "engine/scene/registry.h"
 
@@ -26,6 +27,11 @@ void RegisterMonsters(Registry& registry) {
     RegisterMonsterCombatTasks(registry);
     RegisterMonsterShootingTasks(registry);
     RegisterObjectTasks(registry);
+    RegisterAimedShots(registry);
+    RegisterFallingStrike(registry);
+    RegisterStuns(registry);
+    RegisterSupporters(registry);
+    RegisterThieves(registry);
 }
 
 }  // namespace cinnabar

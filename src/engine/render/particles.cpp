@@ -55,6 +55,12 @@ void ParticleSystem::Play() {
     for (int i = 0; i < burst; ++i) Emit();
 }
 
+std::vector<Vec2> ParticleSystem::Places() const {
+    std::vector<Vec2> places;
+    for (const Particle& particle : particles) places.push_back(particle.position);
+    return places;
+}
+
 void ParticleSystem::Emit() {
     const auto draw = [&](Vec2 range) { return random.Range(range.x, range.y); };
     const Pose& pose = Owner().WorldPose();

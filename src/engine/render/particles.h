@@ -19,6 +19,8 @@ public:
     /// Lets those in the air live out their time.
     void Stop() { emitting = false; }
     float LongestLife() const { return lifetime.y; }
+    /// Where the particles are, in the world.
+    std::vector<Vec2> Places() const;
 
 private:
     struct Particle {

@@ -129,6 +129,17 @@ TEST_P(TalismanTest, PaysHurtsAndLeavesNothingBehind) {
     }
 }
 
+TEST_P(TalismanTest, LeavesNothingBehindWhenItIsEaten) {
+    Stand(1);
+    SpawnStill(GLUTTON, GetParam().distance)->SetLookingDirectionToPlayer();
+    const auto before = Borrowable();
+    Cast(Body().Position() + Vec2(GetParam().distance - 1, 2));
+    game.Wait(LONGEST_LIFE);
+    const auto after = Borrowable();
+    for (const char* name : {"invincible", "drawn", "gravity", "moving", "jumping", "pointer", "spell objects"})
+        EXPECT_EQ(after.at(name), before.at(name)) << name;
+}
+
 TEST_P(TalismanTest, WithNoMonsterStaysInViewAndEndsWithTheRun) {
     Stand(1);
     const auto before = Borrowable();

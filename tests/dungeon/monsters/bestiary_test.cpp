@@ -2,16 +2,17 @@
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/monsters/arena_test.h"
 #include "dungeon/objects/drop_item_ids.h"
-#include "engine/animation/animator.h"
+
+#include <algorithm>
 
 namespace cinnabar {
 namespace {
 
-std::string_view StateOf(const MonsterCtrl& monster) {
-    return monster.Owner().GetInChildren<Animator>()->State();
-}
-
-class EveryMonster : public ArenaTest, public testing::WithParamInterface<int> {};
+class EveryMonster : public ArenaTest, public testing::WithParamInterface<int> {
+protected:
+    static bool IsOneOf(std::initializer_list<int> ids) { return std::ranges::count(ids, GetParam()) > 0; }
+    static bool IsStruck() { return IsHurt() || Hero().hasDebuff; }
+};
 
 TEST_P(EveryMonster, NoticesApproachesWindsUpAndHurts) {
     // Beyond the archer's reach, and for the others within sight.
@@ -19,12 +20,12 @@ TEST_P(EveryMonster, NoticesApproachesWindsUpAndHurts) {
     const auto monster = Spawn(GetParam(), distance);
     ASSERT_TRUE(game.WaitUntil([&] { return monster->bt->Get<bool>("startChasing"); }, 0.5f));
     ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*monster) == "WindUp"; }, 12));
-    if (GetParam() != ARCHER) {
+    if (!IsOneOf({ARCHER, TURRET})) {
         EXPECT_LT(monster->DetectionPlayer(), distance - 1);
     }
 
     const float warned = Time::Now();
-    ASSERT_TRUE(game.WaitUntil(IsHurt, 2.5f)) << "the first attack misses a player who stands still";
+    ASSERT_TRUE(game.WaitUntil(IsStruck, 3)) << "the first attack misses a player who stands still";
     EXPECT_GE(Time::Now() - warned, 0.35f);
 }
 
@@ -35,12 +36,16 @@ TEST_P(EveryMonster, CanBeEscapedDuringItsWindUp) {
     game.Wait(0.2f);
     game.Down("A");
     // What comes along the floor, or is aimed late, has to be jumped.
-    if (GetParam() == ARCHER) {
+    if (IsOneOf({ARCHER, TURRET})) {
         game.Wait(0.9f);
         game.Down("Space");
     }
-    game.Wait(1.3f);
-    EXPECT_FALSE(IsHurt());
+    if (GetParam() == MIRROR) {
+        // Its line may lie along any path, so leave it both ways.
+        game.Wait(0.6f);
+        game.Down("Space");
+    }
+    EXPECT_FALSE(game.WaitUntil(IsStruck, GetParam() == WRAITH ? 2.2f : 1.3f));
 }
 
 TEST_P(EveryMonster, StaggersDiesAndDrops) {
@@ -63,7 +68,7 @@ TEST_P(EveryMonster, StaggersDiesAndDrops) {
 }
 
 TEST_P(EveryMonster, KeepsToItsPlatform) {
-    if (GetParam() == LANTERN) return;
+    if (IsOneOf({LANTERN, CROW, TURRET})) return;
     Body().Teleport({60, 3.1f});
     const auto monster = Instantiate(std::to_string(GetParam()), {.position = Vec2(22, 9.1f)});
     float leftmost = 22, rightmost = 22;
@@ -77,6 +82,18 @@ TEST_P(EveryMonster, KeepsToItsPlatform) {
     EXPECT_GT(rightmost - leftmost, 2) << "it does not patrol";
 }
 
+TEST_P(EveryMonster, StrikesBackUnderARainOfBlows) {
+    const auto monster = Spawn(GetParam(), 1.8f);
+    for (float time = 0; time < 10 && !IsStruck(); time += 0.25f) {
+        if (monster && Hit(*monster, monster->healthSystem->MaxHP() * 0.3f)) monster->MonsterHeal(1000);
+        game.Wait(0.25f);
+    }
+    EXPECT_TRUE(IsStruck());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripted, EveryMonster,
+                         testing::Values(70019, 70020, 70021, 70023, 70024, 70025, 70027, 70030, 70032, 70065),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(General, EveryMonster, testing::Range(70001, 70009),
                          testing::PrintToStringParamName());
 
@@ -103,6 +120,18 @@ TEST_F(Bestiary, AStaggerBreaksOffAnAttack) {
     Hit(*effigy, 10);
     EXPECT_FALSE(game.WaitUntil(IsHurt, 1));
     EXPECT_TRUE(game.WaitUntil(IsHurt, 2));
+}
+
+TEST_F(Bestiary, AChaserStandsStillAtALedge) {
+    Body().Teleport({10, 3.1f});
+    for (const int id : {EFFIGY, GUARD}) {
+        const auto monster = Instantiate(std::to_string(id), {.position = Vec2(22, 9.1f)})->Require<MonsterCtrl>();
+        game.Frames(1);
+        monster->FoundPlayer();
+        game.Wait(4);
+        EXPECT_FALSE(monster->IsForwardGround());
+        EXPECT_FALSE(game.WaitUntil([&] { return StateOf(*monster) != "Idle"; }, 2)) << id;
+    }
 }
 
 TEST_F(Bestiary, AnImpKilledWhileItsFuseBurnsDoesNotExplode) {

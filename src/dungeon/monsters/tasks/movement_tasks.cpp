@@ -6,6 +6,10 @@
 namespace cinnabar {
 namespace {
 
+bool CanWalkOn(const MonsterCtrl& monster) {
+    return monster.IsForwardGround() && !monster.IsOnWallHitAndFaceToWall();
+}
+
 /// A timed move that minds ledges and walls.
 class RoamingTask : public TimedMonsterTask {
 public:
@@ -105,7 +109,7 @@ public:
     }
     Status OnUpdate() override {
         const bool isOver = Elapsed() > duration.Get();
-        const bool goes = !isOver && Monster().IsForwardGround() && !Monster().IsOnWallHitAndFaceToWall();
+        const bool goes = !isOver && CanWalkOn(Monster());
         Actions().movement = goes ? Monster().Facing() : Vec2{};
         Actions().run.value = false;
         return RunningUntil(isOver);
@@ -113,6 +117,13 @@ public:
 
 private:
     Shared<float> duration;
+};
+
+/// Succeeds when the monster faces a ledge or a wall.
+class MonsterIsBlocked : public MonsterTask {
+public:
+    static void Describe(Type<MonsterIsBlocked>& type) { type.Base<MonsterTask>(); }
+    Status OnUpdate() override { return SuccessIf(!CanWalkOn(Monster())); }
 };
 
 class MonsterWalk : public MonsterTask {
@@ -200,6 +211,7 @@ void RegisterMonsterMovementTasks(Registry& registry) {
         .Add<MonsterWanderInTheAir>("MonsterWanderInTheAir")
         .Add<MonsterMoveBackOnTheGround>("MonsterMoveBackOnTheGround")
         .Add<MonsterSprint>("MonsterSprint")
+        .Add<MonsterIsBlocked>("MonsterIsBlocked")
         .Add<MonsterWalk>("MonsterWalk")
         .Add<MonsterStopMoving>("MonsterStopMoving")
         .Add<MonsterJump>("MonsterJump")
