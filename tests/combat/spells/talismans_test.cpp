@@ -136,7 +136,8 @@ TEST_P(TalismanTest, LeavesNothingBehindWhenItIsEaten) {
     Cast(Body().Position() + Vec2(GetParam().distance - 1, 2));
     game.Wait(LONGEST_LIFE);
     const auto after = Borrowable();
-    for (const char* name : {"invincible", "drawn", "gravity", "moving", "jumping", "pointer", "spell objects"})
+    for (const char* name :
+         {"invincible", "drawn", "gravity", "moving", "jumping", "pointer", "spell objects"})
         EXPECT_EQ(after.at(name), before.at(name)) << name;
 }
 

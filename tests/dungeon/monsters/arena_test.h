@@ -13,8 +13,8 @@ class ArenaTest : public GameTest {
 protected:
     static constexpr int EFFIGY = 70001, CORPSE = 70002, BOAR = 70003, ARCHER = 70004, DROWNED_GHOST = 70005,
                          GUARD = 70006, LANTERN = 70007, IMP = 70008;
-    static constexpr int FOX = 70019, GLUTTON = 70020, RAT = 70021, TOAD = 70023, MIRROR = 70024, CROW = 70025,
-                         WRAITH = 70027, GRANNY = 70030, TORTOISE = 70032, TURRET = 70065;
+    static constexpr int FOX = 70019, GLUTTON = 70020, RAT = 70021, TOAD = 70023, MIRROR = 70024,
+                         CROW = 70025, WRAITH = 70027, GRANNY = 70030, TORTOISE = 70032, TURRET = 70065;
     static constexpr float HEARTS = 9;
 
     ArenaTest() {

@@ -40,12 +40,7 @@ TEST_P(EveryMonster, CanBeEscapedDuringItsWindUp) {
         game.Wait(0.9f);
         game.Down("Space");
     }
-    if (GetParam() == MIRROR) {
-        // Its line may lie along any path, so leave it both ways.
-        game.Wait(0.6f);
-        game.Down("Space");
-    }
-    EXPECT_FALSE(game.WaitUntil(IsStruck, GetParam() == WRAITH ? 2.2f : 1.3f));
+    EXPECT_FALSE(game.WaitUntil(IsHurt, GetParam() == WRAITH ? 2.2f : 1.3f));
 }
 
 TEST_P(EveryMonster, StaggersDiesAndDrops) {
@@ -92,7 +87,8 @@ TEST_P(EveryMonster, StrikesBackUnderARainOfBlows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripted, EveryMonster,
-                         testing::Values(70019, 70020, 70021, 70023, 70024, 70025, 70027, 70030, 70032, 70065),
+                         testing::Values(70019, 70020, 70021, 70023, 70024, 70025, 70027, 70030, 70032,
+                                         70065),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(General, EveryMonster, testing::Range(70001, 70009),
                          testing::PrintToStringParamName());
@@ -125,7 +121,8 @@ TEST_F(Bestiary, AStaggerBreaksOffAnAttack) {
 TEST_F(Bestiary, AChaserStandsStillAtALedge) {
     Body().Teleport({10, 3.1f});
     for (const int id : {EFFIGY, GUARD}) {
-        const auto monster = Instantiate(std::to_string(id), {.position = Vec2(22, 9.1f)})->Require<MonsterCtrl>();
+        const auto monster =
+            Instantiate(std::to_string(id), {.position = Vec2(22, 9.1f)})->Require<MonsterCtrl>();
         game.Frames(1);
         monster->FoundPlayer();
         game.Wait(4);

@@ -82,6 +82,15 @@ TEST_F(MonsterScripts, TheBreathCostsOneHeartAndTheBeamNoneAndBothStunForASecond
     }
 }
 
+TEST_F(MonsterScripts, ABeamFromAnyEdgeWarnsFirstAndThenReachesThePlayer) {
+    for (int round = 0; round < 12; ++round) {
+        Instantiate("MirrorBeam");
+        EXPECT_FALSE(game.WaitUntil([] { return Hero().hasDebuff; }, 0.45f));
+        EXPECT_TRUE(game.WaitUntil([] { return Hero().hasDebuff; }, 0.55f));
+        game.Wait(1.2f);
+    }
+}
+
 TEST_F(MonsterScripts, ABoltPassesTheCeilingAndItsWavesRunToBothSides) {
     for (const float side : {-4.f, 4.f}) {
         Hero().SetCurrentHP(HEARTS);
@@ -96,7 +105,8 @@ TEST_F(MonsterScripts, TheGluttonEatsWhatIsCastAtItsFaceButNotAtItsBack) {
     ASSERT_TRUE(game.Command("AddSpell 30021"));
     for (const bool facesPlayer : {true, false}) {
         const auto glutton = SpawnStill(GLUTTON);
-        if (facesPlayer) glutton->SetLookingDirectionToPlayer();
+        glutton->SetLookingDirectionToMovement();
+        glutton->characterActions.movement = {facesPlayer ? -0.1f : 0.1f, 0};
         Hero().SetCurrentSP(Hero().MaxSP());
         game.Wait(0.2f);
         game.Press("Q");

@@ -49,7 +49,9 @@ public:
     }
     void OnEnable() override {
         tp->SetEnabled(false);
-        Glide(Owner().Right() * TOSS_LENGTH, TOSS_SECONDS).OnComplete(*this, [this] { tp->SetEnabled(true); });
+        Glide(Owner().Right() * TOSS_LENGTH, TOSS_SECONDS).OnComplete(*this, [this] {
+            tp->SetEnabled(true);
+        });
     }
     void OnDisable() override { Tweens::Kill(Owner()); }
 

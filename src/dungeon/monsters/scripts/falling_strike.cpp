@@ -1,4 +1,5 @@
-// A strike in three stages: a mark, what falls on it from the top of the screen, and two waves along the floor.
+// A strike in three stages: a mark, what falls on it from the top of the screen, and two waves along the
+// floor.
 
 #include "dungeon/monsters/scripts/scripts.h"
 #include "engine/physics/physics.h"
@@ -17,8 +18,8 @@ public:
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override {
         if (!other.HasTag("Ground") || Position().y > markHeight + STEP) return;
-        const auto floor =
-            Physics::Raycast(Position() + Vec2(0, STEP), {0, -1}, 2 * STEP, LayerMask::Of(other.Owner().Layer()));
+        const auto floor = Physics::Raycast(Position() + Vec2(0, STEP), {0, -1}, 2 * STEP,
+                                            LayerMask::Of(other.Owner().Layer()));
         const Vec2 place = (floor ? floor->point : Position()) + WAVE_OFFSET;
         Instantiate(gor, {place, 0.f});
         Instantiate(gol, {place, 0.f});

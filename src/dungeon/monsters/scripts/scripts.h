@@ -1,6 +1,7 @@
 #pragma once
 
-// What the monsters with a trick of their own need beyond a tree. Most carry their monster's ID in their name.
+// What the monsters with a trick of their own need beyond a tree. Most carry their monster's ID in their
+// name.
 
 #include "engine/animation/tween.h"
 

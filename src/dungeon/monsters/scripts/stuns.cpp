@@ -31,7 +31,8 @@ public:
     void Start() override { Destroy(Owner(), LIFE_SECONDS); }
     void Update() override {
         for (const Vec2 place : Require<ParticleSystem>()->Places()) {
-            for (const Ref<Collider>& touched : Physics::OverlapPoint(place, TARGETS)) Touch(touched->Owner());
+            for (const Ref<Collider>& touched : Physics::OverlapPoint(place, TARGETS))
+                Touch(touched->Owner());
         }
     }
     void OnDisable() override { gos.clear(); }
@@ -72,7 +73,8 @@ public:
         if (shoot) SetLength(box->size.x + speed * Time::Delta());
     }
     void OnTriggerEnter(Collider& other) override {
-        if (other.HasTag("Player") && !std::exchange(PlayerManager::Instance()->hasDebuff, true)) StunPlayer();
+        if (other.HasTag("Player") && !std::exchange(PlayerManager::Instance()->hasDebuff, true))
+            StunPlayer();
     }
 
 private:

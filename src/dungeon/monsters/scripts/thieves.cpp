@@ -13,7 +13,9 @@ namespace {
 /// Swallows the part of a talisman that touches its collider.
 class MonsterSkill70020 : public Component {
 public:
-    static void Describe(Type<MonsterSkill70020>& type) { type.Field("onEaten", &MonsterSkill70020::onEaten); }
+    static void Describe(Type<MonsterSkill70020>& type) {
+        type.Field("onEaten", &MonsterSkill70020::onEaten);
+    }
     void OnTriggerEnter(Collider& other) override {
         if (!other.HasTag("SpellAttackEffect")) return;
         Log::Info("{}", other.Owner().Name());
