@@ -20,6 +20,7 @@ constexpr LayerMask TERRAIN =
 constexpr float GROUND_PROBE_LENGTH = 1;
 constexpr float WALL_PROBE_LENGTH = 0.5f, WALL_PROBE_WIDTH = 0.1f, WALL_PROBE_CLEARANCE = 0.05f;
 
+constexpr auto HIT_SOUND = "怪物被打-符族";
 constexpr float STAGGER_SHARE_OF_HP = 0.25f;
 constexpr float KNOCK_BACK_SCALE = 100;
 constexpr int SP_PER_ORB = 10;
@@ -101,18 +102,23 @@ bool MonsterCtrl::MonsterGetHit(float damage, const HitStates& states, const Gam
     onHit.Invoke();
     if (hasShield && CheckIfBlockedByShield(hitFrom)) return false;
 
+    StartRoutine(InvincibleWindow(TakeHit(damage, states)));
+    Flash();
+    for (const auto& [name, value] : states) SetFlag(name, value);
+    return true;
+}
+
+float MonsterCtrl::TakeHit(float damage, const HitStates&) {
     damage *= PlayerManager::Instance()->BossDefenceRate;
     if (healthSystem->GetHit(damage) <= 0) Die();
-    ShowHit();
-    StartRoutine(InvincibleWindow());
+    PlaySound(HIT_SOUND);
 
     currentHitValue += damage;
     if (currentHitValue > maxHitValue) {
         GetHit();
         currentHitValue = 0;
     }
-    for (const auto& [name, value] : states) SetFlag(name, value);
-    return true;
+    return invincibleTime;
 }
 
 void MonsterCtrl::MonsterHeal(float amount) {
@@ -129,7 +135,8 @@ void MonsterCtrl::KillSelf() {
     onHit.Invoke();
     healthSystem->GetHit(healthSystem->CurrentHP());
     Die();
-    ShowHit();
+    PlaySound(HIT_SOUND);
+    Flash();
 }
 
 void MonsterCtrl::SetSwallowed(bool swallowed) {
@@ -159,14 +166,13 @@ void MonsterCtrl::DropItem() const {
     if (Random().Chance(RANDOM_DROP_CHANCE)) dungeon->InstantiateRandomDropItem(Position());
 }
 
-void MonsterCtrl::ShowHit() {
-    PlaySound("怪物被打-符族");
+void MonsterCtrl::Flash() {
     if (simpleFlash) simpleFlash->Flash();
 }
 
-Routine MonsterCtrl::InvincibleWindow() {
+Routine MonsterCtrl::InvincibleWindow(float seconds) {
     isInvincible = true;
-    co_await Seconds(invincibleTime);
+    co_await Seconds(seconds);
     isInvincible = false;
 }
 

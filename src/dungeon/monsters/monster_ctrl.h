@@ -83,22 +83,25 @@ public:
     int atk = 0;
 
 protected:
+    /// What a hit that was not refused does. Returns the seconds for which no other can land.
+    virtual float TakeHit(float damage, const HitStates& states);
     virtual void Die();
     /// A tree only declares the flags that it cares about.
     void SetFlag(std::string_view name, bool value);
-    void ShowHit();
-    Routine InvincibleWindow();
+    void DropItem() const;
 
     Ref<MonsterNormalMovement> monsterNormalMovement;
     Ref<GameObject> display;
     EventList onHit;
+    float invincibleTime = 0.06f;
 
 private:
     void Landed() { SetFlag("isGrounded", true); }
     void NotGrounded() { SetFlag("isGrounded", false); }
     /// Dies with the boss, and leaves nothing.
     void ForceDead();
-    void DropItem() const;
+    void Flash();
+    Routine InvincibleWindow(float seconds);
     bool CheckIfBlockedByShield(const GameObject& hitFrom) const;
     bool IsGroundBelow(const GameObject& probe) const;
     /// Above zero for a wall in front, below zero for one behind, zero without one.
@@ -106,7 +109,6 @@ private:
     Routine TurnAfterAttack();
 
     int id = 0;
-    float invincibleTime = 0.06f;
     float attackInterval = 1;
     bool isStartFacingPlayer = false;
     bool hasShield = false;

@@ -1,4 +1,5 @@
 #include "app/modules.h"
+#include "dungeon/monsters/bosses/register.h"
 #include "dungeon/monsters/debuffs/debuff_carriers.h"
 #include "dungeon/monsters/debuffs/debuff_manager.h"
 #include "dungeon/monsters/monster_animation_event.h"
@@ -32,6 +33,7 @@ void RegisterMonsters(Registry& registry) {
     RegisterStuns(registry);
     RegisterSupporters(registry);
     RegisterThieves(registry);
+    RegisterBosses(registry);
 }
 
 }  // namespace cinnabar

@@ -1,5 +1,4 @@
 #include "core/framework/sound_manager.h"
-#include "core/framework/utilities.h"
 #include "dungeon/monsters/tasks/monster_task.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
@@ -71,14 +70,8 @@ private:
 class AllMonsterDestory : public Task {
 public:
     void OnStart() override {
-        for (const Ref<Collider>& collider :
-             Physics::OverlapBox(ARENA, LayerMask::Of(Utilities::LAYER_MONSTERS))) {
-            if (collider->HasTag("Monster")) Destroy(collider);
-        }
+        for (const Ref<Collider>& collider : MonstersInTheArena()) Destroy(collider);
     }
-
-private:
-    static constexpr Rect ARENA{{-50, -50}, {50, 50}};
 };
 
 /// Succeeds when the player is nearer than `Distance`.

@@ -1,5 +1,6 @@
 #include "dungeon/monsters/tasks/monster_task.h"
 
+#include "core/framework/utilities.h"
 #include "core/player/player_manager.h"
 #include "engine/base/random.h"
 #include "engine/character/character_actor.h"
@@ -9,6 +10,7 @@ namespace cinnabar {
 namespace {
 
 constexpr float ENDLESS = -1, ENDLESS_TOLERANCE = 0.01f;
+constexpr Rect ARENA{{-50, -50}, {50, 50}};
 
 }  // namespace
 
@@ -44,6 +46,12 @@ Vec2 PlayerCentre() {
 Vec2 PlayerFeet() {
     const auto player = PlayerManager::Instance()->playerActor;
     return player ? player->Position() : PlayerCentre();
+}
+
+std::vector<Ref<Collider>> MonstersInTheArena() {
+    auto found = Physics::OverlapBox(ARENA, LayerMask::Of(Utilities::LAYER_MONSTERS));
+    std::erase_if(found, [](const auto& collider) { return !collider->HasTag("Monster"); });
+    return found;
 }
 
 }  // namespace cinnabar

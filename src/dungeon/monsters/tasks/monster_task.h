@@ -42,6 +42,8 @@ private:
 Vec2 PlayerCentre();
 /// The player's own position; the centre's last place when there is no player.
 Vec2 PlayerFeet();
+/// The colliders of the monsters that are not flyers, in an arena around the world's origin.
+std::vector<Ref<Collider>> MonstersInTheArena();
 
 void RegisterMonsterMovementTasks(Registry& registry);
 void RegisterMonsterCombatTasks(Registry& registry);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinnabar {
+
+class Registry;
+
+void RegisterBosses(Registry& registry);
+
+}  // namespace cinnabar
