@@ -1,5 +1,5 @@
-#include "app/modules.h"
 #include "dungeon/monsters/bosses/register.h"
+#include "app/modules.h"
 #include "dungeon/monsters/debuffs/debuff_carriers.h"
 #include "dungeon/monsters/debuffs/debuff_manager.h"
 #include "dungeon/monsters/monster_animation_event.h"

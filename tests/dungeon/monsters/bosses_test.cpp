@@ -134,7 +134,8 @@ TEST_F(Bosses, TheKingFallsHandsFirstAndTheFounderEndsTheRun) {
     for (int step = 0; step < 40; ++step) WalkTowards(0, 1);
     for (int press = 0; press < 12 && !IsShown("UI_Fail"); ++press) game.Press("E");
     EXPECT_TRUE(IsShown("UI_Fail"));
-    EXPECT_THAT((std::array{Record().Boss3(), Record().SuccessCount(), Record().DeadCount()}), ElementsAre(1, 1, 0));
+    EXPECT_THAT((std::array{Record().Boss3(), Record().SuccessCount(), Record().DeadCount()}),
+                ElementsAre(1, 1, 0));
 }
 
 TEST_F(Bosses, LeavingWhileTheKingLivesCountsNothing) {
@@ -152,7 +153,8 @@ TEST_F(Bosses, AClawDoesNotSlamAPlayerInTheOtherHalf) {
         std::multiset<int> attacks;
         for (int draw = 0; draw < 6; ++draw) attacks.insert(claw->SelectAttack());
         const bool isOnPlayersSide = claw->Position().x * Body().Position().x > 0;
-        EXPECT_EQ(attacks, (isOnPlayersSide ? std::multiset{1, 1, 2, 2, 3, 3} : std::multiset{2, 2, 2, 3, 3, 3}));
+        EXPECT_EQ(attacks,
+                  (isOnPlayersSide ? std::multiset{1, 1, 2, 2, 3, 3} : std::multiset{2, 2, 2, 3, 3, 3}));
     }
 }
 

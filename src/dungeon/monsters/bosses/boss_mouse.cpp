@@ -80,7 +80,8 @@ Vec2 BossMouse::PlaceForAssistant() const {
     // Never under the floor or behind a wall, where it could not be fought.
     const Vec2 direction = DirectionOf(Random().Range(0, 180));
     const auto wall = Physics::Raycast(Position(), direction, ASSISTANT_DISTANCE, WALLS);
-    return Position() + direction * (wall ? std::max(0.f, wall->distance - ASSISTANT_CLEARANCE) : ASSISTANT_DISTANCE);
+    return Position() +
+           direction * (wall ? std::max(0.f, wall->distance - ASSISTANT_CLEARANCE) : ASSISTANT_DISTANCE);
 }
 
 }  // namespace cinnabar

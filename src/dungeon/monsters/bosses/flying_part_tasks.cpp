@@ -22,7 +22,9 @@ public:
 
 class BossChooseAttack : public Task {
 public:
-    static void Describe(Type<BossChooseAttack>& type) { type.Field("attackIndex", &BossChooseAttack::attackIndex); }
+    static void Describe(Type<BossChooseAttack>& type) {
+        type.Field("attackIndex", &BossChooseAttack::attackIndex);
+    }
     void OnStart() override { attackIndex.Set(PartOf(Owner()).SelectAttack()); }
 
 private:
