@@ -106,8 +106,8 @@ Routine BossFinalBody::ChangeState() {
     co_await Until([] { return UIManager::Instance()->maskBlack; });
     SetFlag("isChanged", true);
     co2D->SetEnabled(true);
-    Instantiate(leftHand, {.position = Position() + TO_LEFT_PART});
-    Instantiate(rightHand, {.position = Position() + TO_RIGHT_PART});
+    flyingParts = {Instantiate(leftHand, {.position = Position() + TO_LEFT_PART}),
+                   Instantiate(rightHand, {.position = Position() + TO_RIGHT_PART})};
 }
 
 float BossFinalBody::TakeHit(float damage, const HitStates& states) {
@@ -120,6 +120,8 @@ void BossFinalBody::Die() {
     for (const Ref<Collider>& collider : MonstersInTheArena()) {
         if (collider && collider != co2D) Destroy(collider->Owner());
     }
+    // Left to fight on while he falls, they could still kill the winner.
+    for (const auto& part : flyingParts) Destroy(part);
     const auto game = GameHandler::Instance();
     game->SetBoss3(game->Boss3() + 1);
     SetFlag("isDead", true);

@@ -59,6 +59,7 @@ private:
     /// Of the hands that have died.
     int count = 0;
     std::vector<int> attackIndex{1, 2};
+    std::vector<Ref<GameObject>> flyingParts;
     bool isDefeated = false;
 };
 
