@@ -5,6 +5,8 @@
 #include "engine/scene/type.h"
 
 #define CSV_IO_NO_THREAD
+// The library cuts long file names short on purpose.
+#pragma GCC diagnostic ignored "-Wstringop-truncation"
 #include <libfccp/csv.h>
 
 #include <cctype>

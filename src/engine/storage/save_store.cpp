@@ -103,7 +103,7 @@ int SaveStore::Open(const std::string& path) {
     bool isSound = true;
     if (result == SQLITE_OK)
         result = Execute("PRAGMA integrity_check", {},
-                         [&](std::string verdict, auto) { isSound &= verdict == "ok"; });
+                         [&](const std::string& verdict, const std::string&) { isSound &= verdict == "ok"; });
     if (result == SQLITE_OK)
         result = isSound ? Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT)")
                          : SQLITE_CORRUPT;
