@@ -1,12 +1,14 @@
 #include "playtest/driver.h"
 
 #include "core/framework/scene_handler.h"
+#include "core/player/player_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/random.h"
 #include "engine/console/console.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace cinnabar {
@@ -50,6 +52,10 @@ void Driver::Reseed(std::uint64_t seed) {
 
 void Driver::Scene(const std::string& name) {
     if (!Scenes::Has(name)) throw std::invalid_argument("there is no scene '" + name + "'");
+    const std::array below{scenes::LEVEL_1, scenes::LEVEL_2, scenes::LEVEL_3, scenes::THRONE};
+    // These levels take over a run that has begun elsewhere.
+    if (std::ranges::count(below, name) > 0 && !PlayerManager::Instance()->playerCtrl)
+        Scene(scenes::TRAINING);
     Scenes::Get().Active().empty() ? Scenes::Get().Load(name) : SceneHandler::Instance()->LoadScene(name);
     Frames(3);
     if (!WaitUntil([] { return !UIManager::Instance()->maskBlack; }, LONGEST_SCENE_CHANGE)) {

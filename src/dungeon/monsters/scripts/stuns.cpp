@@ -30,7 +30,7 @@ class Attack70023 : public Component {
 public:
     void Start() override { Destroy(Owner(), LIFE_SECONDS); }
     void Update() override {
-        for (const Vec2 place : Require<ParticleSystem>()->Places()) {
+        for (const Vec2& place : Require<ParticleSystem>()->Places()) {
             for (const Ref<Collider>& touched : Physics::OverlapPoint(place, TARGETS))
                 Touch(touched->Owner());
         }
