@@ -44,7 +44,7 @@ void CloudArhiveManager::OnUserChanged(std::shared_ptr<CloudArchive> current) {
     SceneHandler::Instance()->BackToStart();
     Log::Info("{}", archive ? "读取新玩家存档" : "新建存档");
     if (archive) return Get(true);
-    GameHandler::Instance()->saveData = {};
+    GameHandler::Instance()->ReplaceRecord({});
 }
 
 void CloudArhiveManager::Get(bool userChanged) {
@@ -57,12 +57,14 @@ void CloudArhiveManager::Get(bool userChanged) {
 }
 
 void CloudArhiveManager::OnRead(const CloudArchive::Reading& reading, bool userChanged) {
-    auto& record = GameHandler::Instance()->saveData;
-    if (userChanged) record = {};
+    const auto game = GameHandler::Instance();
+    if (userChanged) game->ReplaceRecord({});
     try {
         if (reading.failed) throw std::runtime_error("the read failed");
-        if (reading.record && !reading.record->data.empty())
-            record = SaveData::FromJson(reading.record->data);
+        if (reading.record && !reading.record->data.empty()) {
+            auto copy = SaveData::FromJson(reading.record->data);
+            if (!game->saveData.Includes(copy)) game->ReplaceRecord(std::move(copy));
+        }
     } catch (const std::exception& error) {
         return Log::Warning("the cloud copy is left alone: {}", error.what());
     }

@@ -6,7 +6,7 @@
 namespace cinnabar {
 
 /// Keeps a copy of the progress record in the signed-in user's archive. The copy that is read at start-up,
-/// or after a change of user, replaces the record in memory.
+/// or after a change of user, replaces the record in memory, unless it is an older state of that record.
 class CloudArhiveManager : public MonoSingleton<CloudArhiveManager> {
 public:
     void Init();

@@ -41,6 +41,19 @@ TEST_F(Baking, PartsArePosedSnappedShadedAndOutlined) {
     EXPECT_EQ(row(5), ".#dddd#...#dddd#");
 }
 
+TEST_F(Baking, ATranslucentShapeSurvivesEveryPose) {
+    Write("veil.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+<g id="body"><path d="M5 3h2v2H5z" fill="#820000" opacity="0.5"/></g></svg>)");
+    Write("poses.yaml",
+          "{snap: false, shade: false, outline: false, clips: {idle: [{}, {body: {turn: 90}}, {body: {scale: "
+          "[-1, 1]}}]}}");
+    ASSERT_THAT(Bake().errors, testing::IsEmpty());
+
+    const Bitmap sheet = Bitmap::Load(baked / "veil.png");
+    for (const auto& [x, y] : {std::pair{6, 4}, {8 + 4, 6}, {16 + 1, 4}})
+        EXPECT_NEAR(sheet.At(x, y).a, 128, 1) << x;
+}
+
 TEST_F(Baking, OnlyWhatChangedIsRedoneAndWhatIsGoneIsRemoved) {
     Write("a/block.svg", BLOCK);
     Write("b/block.svg", BLOCK);

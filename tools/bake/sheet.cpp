@@ -16,6 +16,13 @@ namespace {
 constexpr int CELLS_PER_ROW = 8;
 constexpr int DEEPEST_PARENT = 16;
 
+using Svg = std::unique_ptr<RsvgHandle, decltype([](RsvgHandle* svg) { g_object_unref(svg); })>;
+
+/// Null when the text is no drawing.
+Svg OpenSvg(const std::string& text) {
+    return Svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr));
+}
+
 bool IsSolid(const Bitmap& bitmap, int x, int y) {
     return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height && bitmap.At(x, y).a >= 128;
 }
@@ -83,7 +90,7 @@ private:
             const auto end = text.begin() + std::min<std::size_t>(parsed.offset, text.size());
             Origin::In(source.name, 1 + std::count(text.begin(), end, '\n')).Fail(parsed.description());
         }
-        const pugi::xml_node root = xml.child("svg");
+        pugi::xml_node root = xml.child("svg");
         drawingSize = {root.attribute("width").as_float(), root.attribute("height").as_float()};
         smooth = !poses.snap && text.find("crispEdges") == text.npos;
         for (const pugi::xml_node group : root.children("g")) {
@@ -93,8 +100,13 @@ private:
         std::istringstream labels(root.attribute("data-labels").value());
         for (std::string label; labels >> label;) poses.labels.push_back(label);
 
-        svg.reset(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr));
+        svg = OpenSvg(text);
+        if (text.find(" opacity=") != text.npos) {
+            root.append_attribute("overflow") = "visible";
+            std::ostringstream element;
+            root.print(element);
+            translucentDrawing = element.str();
+        }
         if (!svg) Origin::In(source.name).Fail("expected an SVG drawing");
         // A drawing without parts is one part.
         if (groups.empty()) groups.emplace_back();
@@ -167,9 +179,7 @@ private:
         cairo_t* pen = cairo_create(surface);
         cairo_translate(pen, poses.offset.x, poses.offset.y);
         Place(pen, part, frame, 0);
-        const RsvgRectangle viewport{0, 0, drawingSize.x, drawingSize.y};
-        rsvg_handle_render_layer(svg.get(), pen, part.empty() ? nullptr : ("#" + part).c_str(), &viewport,
-                                 nullptr);
+        Render(pen, part);
         cairo_destroy(pen);
         cairo_surface_destroy(surface);
 
@@ -182,6 +192,26 @@ private:
                 pixel = pixel.a < 128 ? Pixel{} : palette.Snapped({pixel.r, pixel.g, pixel.b, 255});
         });
         return layer;
+    }
+
+    void Render(cairo_t* pen, const std::string& part) const {
+        const auto render = [&](const Svg& drawing, Vec2 size) {
+            const RsvgRectangle viewport{0, 0, size.x, size.y};
+            rsvg_handle_render_layer(drawing.get(), pen, part.empty() ? nullptr : ("#" + part).c_str(),
+                                     &viewport, nullptr);
+        };
+        if (translucentDrawing.empty()) return render(svg, drawingSize);
+
+        // The library blends such shapes in a buffer that it sizes wrongly under a turned or mirrored pen,
+        // so here the pose goes into the drawing instead.
+        cairo_matrix_t pose;
+        cairo_get_matrix(pen, &pose);
+        cairo_identity_matrix(pen);
+        render(OpenSvg(fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)svg"
+                                   R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g></svg>)svg",
+                                   frameSize.x, frameSize.y, pose.xx, pose.yx, pose.xy, pose.yy, pose.x0,
+                                   pose.y0, translucentDrawing)),
+               frameSize);
     }
 
     /// Applies the poses of the whole figure, of the part's parents and of the part, in that order.
@@ -242,7 +272,9 @@ private:
     const Source& source;
     const Palette& palette;
     Poses poses;
-    std::unique_ptr<RsvgHandle, void (*)(gpointer)> svg{nullptr, g_object_unref};
+    Svg svg;
+    /// The <svg> element, if anything in it has an `opacity`.
+    std::string translucentDrawing;
     std::vector<std::string> groups;
     Vec2 drawingSize, pivot;
     glm::ivec2 frameSize;

@@ -25,6 +25,11 @@ void GameHandler::SetHasEnterLesson(bool entered) {
     if (entered) Save();
 }
 
+void GameHandler::ReplaceRecord(SaveData record) {
+    saveData = std::move(record);
+    Dialogue::Get().SetVariable("已经救出的符灵", saveData.SaveCount);
+}
+
 void GameHandler::WatchAdRecover() {
     hasWatchedAdRecover = true;
     main::Instance()->ChangeAward(AwardType::Recover);
@@ -46,21 +51,20 @@ std::string GameHandler::SaveTextureToJson(const Texture& texture) {
 
 void GameHandler::StartUp() {
     Graphics::Get().cursor = cursorTex;
-    LoadRecord();
+    ReplaceRecord(LoadRecord());
     CloudArhiveManager::Instance()->Init();
-    Dialogue::Get().SetVariable("已经救出的符灵", saveData.SaveCount);
 }
 
-void GameHandler::LoadRecord() {
+SaveData GameHandler::LoadRecord() const {
     if (const auto stored = SaveStore::Get().LoadText(RECORD_KEY)) {
         try {
-            saveData = SaveData::FromJson(*stored);
-            return;
+            return SaveData::FromJson(*stored);
         } catch (const std::exception& error) {
             SaveStore::Get().SetAside(RECORD_KEY, error.what());
         }
     }
     Save();
+    return saveData;
 }
 
 void GameHandler::Save() const {

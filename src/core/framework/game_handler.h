@@ -31,6 +31,8 @@ public:
     bool HasEnterLesson() const { return saveData.PassLesson; }
     /// Only true is saved.
     void SetHasEnterLesson(bool entered);
+    /// In memory only; the next setter saves it.
+    void ReplaceRecord(SaveData record);
 
     /// Spends the run's one revive, and asks for the video that grants it.
     void WatchAdRecover();
@@ -50,7 +52,8 @@ public:
 
 private:
     void StartUp() override;
-    void LoadRecord();
+    /// Where there is none to load, the new record is saved.
+    SaveData LoadRecord() const;
     void Save() const;
     void SetAndSave(int& counter, int count);
 

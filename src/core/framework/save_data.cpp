@@ -2,6 +2,8 @@
 
 #include "engine/storage/json.h"
 
+#include <algorithm>
+
 namespace cinnabar {
 namespace {
 
@@ -36,6 +38,13 @@ SaveData SaveData::FromJson(const std::string& text) {
             throw std::runtime_error(std::string("a wrong value for ") + key);
     });
     return record;
+}
+
+bool SaveData::Includes(const SaveData& other) const {
+    const auto isCollected = [this](int id) { return std::ranges::count(collections, id) > 0; };
+    return DeadCount >= other.DeadCount && SuccessCount >= other.SuccessCount && Boss1 >= other.Boss1 &&
+           Boss2 >= other.Boss2 && Boss3 >= other.Boss3 && PassLesson >= other.PassLesson &&
+           SaveCount >= other.SaveCount && std::ranges::all_of(other.collections, isCollected);
 }
 
 }  // namespace cinnabar

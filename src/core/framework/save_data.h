@@ -10,6 +10,8 @@ struct SaveData {
     std::string ToJson() const;
     /// Missing entries are as in a new record. Throws when the text is no record.
     static SaveData FromJson(const std::string& text);
+    /// Whether all the progress of `other` is here too. Progress only grows, so `other` is then the older.
+    bool Includes(const SaveData& other) const;
     bool operator==(const SaveData&) const = default;
 
     int DeadCount = 0;

@@ -81,6 +81,7 @@ void SoundManager::PlayBGM(const std::string& name) {
 }
 
 void SoundManager::StartUp() {
+    if (!audioSo) throw ContentError("expected a sound list");
     for (const AudioSFX& sound : audioSo->sfxs) Add(sound);
 }
 

@@ -41,6 +41,7 @@ void RandomizePlayerSkin::RandomizeSkin() {
 
 Routine RandomizePlayerSkin::CombineAllParts(std::shared_ptr<Parts> skinParts, bool isSuit) {
     co_await Until([&skinParts] { return skinParts->size() == LAYERS.size(); });
+    if (!emptyTexture2D) throw ContentError("expected a texture to paint the skin on");
     Bitmap skin(emptyTexture2D->Size().x, emptyTexture2D->Size().y);
     for (const std::string& layer : LAYERS) {
         if (!IsWorn(layer, isSuit)) continue;

@@ -144,6 +144,7 @@ void UIPortrait::Describe(Type<UIPortrait>& type) {
 
 void UIPortrait::Awake() {
     Asset<Sprite>& sprite = Require<Image>()->sprite;
+    if (!sprite) throw ContentError("expected a sprite to cut the portrait from");
     const Vec2 from = sprite->area.min + corner;
     sprite = std::make_shared<Sprite>(Sprite{sprite->texture, {from, from + size}});
 }

@@ -10,6 +10,15 @@
 #include <fmt/core.h>
 
 namespace cinnabar {
+namespace {
+
+/// Halves go up: formatting alone would show the speeds 5.5 and 6.5 both as 6.
+std::string Rounded(float value, int decimals) {
+    const float scale = std::pow(10.f, decimals);
+    return fmt::format("{:.{}f}", std::lround(value * scale) / scale, decimals);
+}
+
+}  // namespace
 
 void DetailBox::Describe(Type<DetailBox>& type) {
     type.Field("displayIcon", &DetailBox::displayIcon)
@@ -50,14 +59,14 @@ void UIPlayerInfo::DisplayPropertyDetails(Ref<GameObject> stat) {
 void UIPlayerInfo::UpdateUIPlayerInfo() {
     for (const auto& [name, label] : properties) {
         const int decimals = name == "CritRate" || name == "CritDamage" ? 1 : 0;
-        label->text = fmt::format("{:.{}f}", PlayerManager::Instance()->Stat(name), decimals);
+        label->text = Rounded(PlayerManager::Instance()->Stat(name), decimals);
     }
     UpdateUIAttackSpeed();
 }
 
 void UIPlayerInfo::UpdateUIAttackSpeed() {
     const auto [speed] = events::UpdateUIAttackSpeed.LastData();
-    attackSpeed->text = WeaponManager::Instance()->currentWeapon ? fmt::format("{:.1f}", speed) : "0";
+    attackSpeed->text = WeaponManager::Instance()->currentWeapon ? Rounded(speed, 1) : "0";
 }
 
 void UIWeaponDetails::Describe(Type<UIWeaponDetails>& type) {

@@ -48,6 +48,8 @@ void DungeonManager::Describe(Type<DungeonManager>& type) {
 
 void DungeonManager::StartUp() {
     database.Load();
+    // A faulty pool has been reported; the game goes on without its effects.
+    if (!pooler) pooler = std::make_shared<Pool>();
     pooler->Start();
 
     events::NewExplosionSpell.Listen(this, [] { Utilities::InstantiateTowardFaceDir("ExplosionSpell"); });

@@ -85,7 +85,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::vector<Touch> ended;
     std::erase_if(touches, [&](const Touch& touch) {
         if (touch.first != Ref<Collider>(collider) && touch.second != Ref<Collider>(collider)) return false;
-        if (!touch.isNew) ended.push_back(touch);
+        if (untold.erase(KeyOf(*touch.first, *touch.second, touch.isTrigger)) == 0) ended.push_back(touch);
         return true;
     });
     for (const Touch& touch : ended) Tell(touch, &Component::OnTriggerExit, &Component::OnCollisionExit);
@@ -265,7 +265,10 @@ PhysicsWorld::Touch& PhysicsWorld::Keep(Collider& first, Collider& second, bool 
 void PhysicsWorld::Report() {
     const std::vector<Touch> report = touches;
     std::erase_if(touches, [](const Touch& touch) { return !touch.isCurrent; });
-    for (Touch& touch : touches) touch.isNew = false;
+    for (Touch& touch : touches) {
+        if (std::exchange(touch.isNew, false))
+            untold.insert(KeyOf(*touch.first, *touch.second, touch.isTrigger));
+    }
 
     for (const Touch& touch : report) {
         if (!touch.isCurrent) Tell(touch, &Component::OnTriggerExit, &Component::OnCollisionExit);
@@ -273,10 +276,13 @@ void PhysicsWorld::Report() {
     for (const Touch& touch : report) {
         // An earlier callback may have switched one of them off.
         if (!touch.isCurrent || !touch.first->IsRunning() || !touch.second->IsRunning()) continue;
-        if (touch.isNew) {
-            Tell(touch, &Component::OnTriggerEnter, &Component::OnCollisionEnter);
-        } else {
+        if (!touch.isNew) {
             Tell(touch, &Component::OnTriggerStay, &Component::OnCollisionStay);
+        } else if (const TouchKey key = KeyOf(*touch.first, *touch.second, touch.isTrigger);
+                   untold.contains(key)) {
+            Tell(touch, &Component::OnTriggerEnter, &Component::OnCollisionEnter);
+            // One side ended the touch on hearing of it; the other must not hear the end first.
+            if (untold.erase(key) == 0) Tell(touch, &Component::OnTriggerExit, &Component::OnCollisionExit);
         }
     }
 }

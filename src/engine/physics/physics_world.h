@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 
 #include <map>
+#include <set>
 
 namespace cinnabar {
 
@@ -95,6 +96,8 @@ private:
     std::vector<Touch> touches;
     /// Where each pair is in `touches`, while the touches of a step are being found.
     std::map<TouchKey, std::size_t> touchIndex;
+    /// The new touches that both sides have yet to hear of, while a step is being reported.
+    std::set<TouchKey> untold;
 };
 
 }  // namespace cinnabar

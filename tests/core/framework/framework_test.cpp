@@ -6,6 +6,7 @@
 #include "core/framework/sound_manager.h"
 #include "core/framework/utilities.h"
 #include "core/ui/ui_manager.h"
+#include "dungeon/level/dungeon_manager.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/console/console.h"
 #include "engine/scene/scenes.h"
@@ -177,6 +178,15 @@ TEST_F(Framework, TheConsoleRefusesWhatItCannotDo) {
     }
     EXPECT_EQ(Dump(), before);
     EXPECT_TRUE(game.Command("AddMoney 5") && Hero().Money() == 5);
+}
+
+TEST(Managers, ThoseWhoseAssetsCouldNotBeReadStillStart) {
+    LogWatch log;
+    const World world(GameTypes(), GameContent());
+    GameObject::Create("Sound")->Add<SoundManager>();
+    GameObject::Create("Dungeon")->Add<DungeonManager>();
+    PlaySound("Jump");
+    EXPECT_EQ(log.TakeErrors("expected a sound list"), 1);
 }
 
 TEST(Playtest, TheSameSeedGivesTheSameRunWithOrWithoutPictures) {

@@ -118,16 +118,28 @@ TEST_F(Saves, AKillAtAnyMomentLeavesTheLastSaveOrTheNext) {
     EXPECT_EQ(log.Count("damaged"), 0);
 }
 
+TEST_F(Saves, ProgressThatWasNeverUploadedOutlivesTheOlderCloudCopy) {
+    Driver game;
+    Handler().SetBoss1(1);
+    CloudArhiveManager::Instance()->SaveData();
+    Handler().saveData.collections.push_back(30001);
+    Handler().SetBoss1(2);
+    game.Restart();
+    EXPECT_EQ(Handler().saveData, (SaveData{.Boss1 = 2, .collections = {30001}}));
+}
+
 TEST_F(Saves, TheCloudCopyRestoresProgressAndIsLeftAloneWhenUnreadable) {
     const std::string slot = folder.path + "/cloud/local/slot-1";
     {
         Driver game(Settings());
         Handler().SetBoss3(7);
+        Handler().SetSaveCount(2);
         CloudArhiveManager::Instance()->SaveData();
     }
     fs::remove(folder.path + "/save.db");
     Driver game(Settings());
     EXPECT_EQ(Handler().Boss3(), 7);
+    EXPECT_EQ(Dialogue::Get().Variable("已经救出的符灵"), 2);
 
     std::ofstream(slot) << "SaveData\n{broken";
     game.Restart();

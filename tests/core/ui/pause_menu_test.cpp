@@ -32,7 +32,7 @@ TEST_F(PauseMenu, StatsAndWeaponAreAsTheyAreNowAndEveryStatIsExplained) {
     game.Command("ChangeWeaponTo 40001 false");
     game.Frames(3);
     Hero().CritDamage = 1.56f;
-    Hero().Luck = 2.6f;
+    Hero().Luck = 2.5f;
     const std::string weaponName = OpenPage("Equipments") + "/Weapon/Title", page = OpenPage("PlayerInfo");
     EXPECT_EQ(TextAt(weaponName), RequireRow<Weapons>(40001).showName);
     EXPECT_EQ(TextAt(page + "/Stats/CritDamage/Text"), "1.6");

@@ -22,11 +22,15 @@ struct Ear : Component {
     Vec2 normal;
 };
 
+struct Bubble : Component {
+    void OnTriggerEnter(Collider&) override { Destroy(Owner()); }
+};
+
 class PhysicsTest : public WorldTest {
 protected:
     PhysicsTest() {
         RegisterPhysics(registry);
-        registry.Add<Ear>("Ear");
+        registry.Add<Ear>("Ear").Add<Bubble>("Bubble");
         Begin(R"(
 {asset: Layers, key: Layers, layers: {Default: 0, High: 31, Ghost: 17}}
 ---
@@ -42,6 +46,16 @@ TEST_F(PhysicsTest, AKinematicBodyTriggersStaticAreasOnTheLayersItMeets) {
     EXPECT_EQ(met->Get<Ear>()->heard, "EsX");
     EXPECT_EQ(mover->Get<Ear>()->heard, "EsX");
     EXPECT_EQ(unmet->Get<Ear>()->heard, "");
+}
+
+TEST_F(PhysicsTest, WhatIsDestroyedOnEnteringNeverLeavesWithoutHavingEntered) {
+    const char* area = "{BoxCollider: {trigger: true}, Ear: {}}";
+    const auto one = Make(area), other = Make(area);
+    Frames(2);
+    Make("{CircleCollider: {}, Rigidbody: {bodyType: Kinematic}, Bubble: {}}");
+    Frames(2);
+    EXPECT_THAT((std::array{one->Get<Ear>()->heard, other->Get<Ear>()->heard}),
+                testing::UnorderedElementsAre("EX", ""));
 }
 
 TEST_F(PhysicsTest, WhatIsDestroyedInsideAnAreaLeavesIt) {
