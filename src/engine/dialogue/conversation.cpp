@@ -55,7 +55,7 @@ void DialogueLine::Describe(Type<DialogueLine>& type) {
 }
 
 void ConversationTrigger::Describe(Type<ConversationTrigger>& type) {
-    type.Field("lines", &ConversationTrigger::lines)
+    type.Field("lines", &ConversationTrigger::lines).Field("variables", &ConversationTrigger::variables)
         .Method("Use", &ConversationTrigger::Use)
         .Method("Stop", &ConversationTrigger::Stop);
 }
@@ -67,6 +67,10 @@ void ConversationTrigger::Check() {
                 "a line without text must not lead back, or the conversation could spin for ever");
         for (const DialogueChoice& choice : lines[i].choices) Follow(i, choice.next);
     }
+}
+
+void ConversationTrigger::Start() {
+for (const auto& [name, value] : variables) Dialogue::Get().SetVariable(name, value);
 }
 
 void ConversationTrigger::Use() {

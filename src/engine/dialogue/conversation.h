@@ -52,6 +52,7 @@ class ConversationTrigger : public Component {
 public:
     static void Describe(Type<ConversationTrigger>& type);
     void Check() override;
+void Start() override;
 
     void Use();
     /// Breaks it off, if it is the one under way.
@@ -61,6 +62,10 @@ public:
     std::size_t Follow(std::size_t from, const std::string& next) const;
 
     std::vector<DialogueLine> lines;
+
+private:
+/// Set anew whenever this speaker comes into the world.
+Named<int> variables;
 };
 
 }  // namespace cinnabar

@@ -39,6 +39,7 @@ TEST_F(Characters, TheEarthGodGrantsOneWishInEveryRun) {
 }
 
 TEST_F(Characters, GrannyComesAfterTheBossAndWaitsForAGuestWhoWalksOff) {
+    Dialogue::Get().SetVariable("孟婆汤已喝", true);
     Place("extends: BossVisitor");
     Hero().SetCurrentHP(1);
     game.Press("E");
