@@ -55,7 +55,8 @@ void DialogueLine::Describe(Type<DialogueLine>& type) {
 }
 
 void ConversationTrigger::Describe(Type<ConversationTrigger>& type) {
-    type.Field("lines", &ConversationTrigger::lines).Field("variables", &ConversationTrigger::variables)
+    type.Field("lines", &ConversationTrigger::lines)
+        .Field("variables", &ConversationTrigger::variables)
         .Method("Use", &ConversationTrigger::Use)
         .Method("Stop", &ConversationTrigger::Stop);
 }
@@ -70,7 +71,7 @@ void ConversationTrigger::Check() {
 }
 
 void ConversationTrigger::Start() {
-for (const auto& [name, value] : variables) Dialogue::Get().SetVariable(name, value);
+    for (const auto& [name, value] : variables) Dialogue::Get().SetVariable(name, value);
 }
 
 void ConversationTrigger::Use() {

@@ -52,7 +52,7 @@ class ConversationTrigger : public Component {
 public:
     static void Describe(Type<ConversationTrigger>& type);
     void Check() override;
-void Start() override;
+    void Start() override;
 
     void Use();
     /// Breaks it off, if it is the one under way.
@@ -64,8 +64,8 @@ void Start() override;
     std::vector<DialogueLine> lines;
 
 private:
-/// Set anew whenever this speaker comes into the world.
-Named<int> variables;
+    /// Set anew whenever this speaker comes into the world.
+    Named<int> variables;
 };
 
 }  // namespace cinnabar
