@@ -138,6 +138,20 @@ TEST_F(Bosses, TheKingFallsHandsFirstAndTheFounderEndsTheRun) {
                 ElementsAre(1, 1, 0));
 }
 
+TEST_F(Bosses, TheCenserFiresThreeGrowingVolleysAndGoes) {
+    game.Scene("Level5");
+    Hero().absInvinvible = true;
+    const auto isShooting = [] { return !!Stage().GetInChildren<BossRightShooter>(); };
+    ASSERT_TRUE(game.WaitUntil(isShooting, 240));
+    std::vector<int> volleys;
+    for (std::size_t before = 0; isShooting() && volleys.size() < 4; game.Frames(1)) {
+        const std::size_t now = FindAllByTag("MonsterProjectile").size();
+        if (now > before) volleys.push_back(now - before);
+        before = now;
+    }
+    EXPECT_THAT(volleys, ElementsAre(3, 5, 7));
+}
+
 TEST_F(Bosses, LeavingWhileTheKingLivesCountsNothing) {
     game.Scene("Level5");
     game.Scene("Level5");
