@@ -39,6 +39,7 @@ const Registry& GameTypes() {
         RegisterObjects(registry);
         RegisterItems(registry);
         RegisterMonsters(registry);
+        RegisterHome(registry);
         RegisterPlatform(registry);
         return registry;
     }();

@@ -19,6 +19,7 @@ void RegisterDungeon(Registry& registry);
 void RegisterObjects(Registry& registry);
 void RegisterItems(Registry& registry);
 void RegisterMonsters(Registry& registry);
+void RegisterHome(Registry& registry);
 void RegisterPlatform(Registry& registry);
 
 }  // namespace cinnabar

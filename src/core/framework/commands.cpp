@@ -6,6 +6,8 @@
 #include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
 #include "core/player/player_manager.h"
+#include "core/ui/ui_manager.h"
+#include "dungeon/home/ui_player_inventory.h"
 #include "dungeon/items/ui_drop_item_ctrl.h"
 #include "dungeon/items/ui_item_ctrl.h"
 #include "dungeon/level/dungeon_manager.h"
@@ -44,6 +46,7 @@ Commands::Commands() {
     console.Add("EquipSpell", "<ID>", EquipSpell);
     console.Add("AddItem", "<ID>", AddItem);
     console.Add("AddDropItem", "<ID>", AddDropItem);
+    console.Add("AddInventory", "<ID> <amount>", AddInventory);
 }
 
 void Commands::ChangeAbility(int mulity) {
@@ -105,6 +108,11 @@ void Commands::AddItem(int target) {
 void Commands::AddDropItem(int target) {
     ThePlayer();
     UIDropItemCtrl::Instance()->Take(RequireRow<DropItems>(target).ID);
+}
+
+void Commands::AddInventory(int dropItemID, int amount) {
+    if (amount <= 0) throw std::invalid_argument("the amount must be positive");
+    UIManager::Instance()->playerInventory->AddInventory(dropItemID, amount);
 }
 
 void Commands::AddSpell(int id) {

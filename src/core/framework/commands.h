@@ -22,6 +22,7 @@ public:
     static void DropWeapon();
     static void AddItem(int target);
     static void AddDropItem(int target);
+    static void AddInventory(int dropItemID, int amount);
     static void AddSpell(int id);
     /// Binds it to its slot only: the loadout does not show it, and it cannot be drawn.
     static void EquipSpell(int id);

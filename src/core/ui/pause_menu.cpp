@@ -8,6 +8,7 @@
 #include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_map_panel.h"
+#include "dungeon/home/ui_player_inventory.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
@@ -31,7 +32,10 @@ void UISettingPanel::Start() {
 
 void UISettingPanel::SwitchPanelDisplay() {
     const auto ui = UIManager::Instance();
+    if (ui->playerInventory->IsVisible()) return events::HidePlayerInventory.Emit();
     // The menu would open unseen beneath these, and closing it would start the clock.
+    const std::string& scene = Scenes::Get().Active();
+    if (scene == scenes::INTRO || scene == scenes::TITLE) return;
     if (ui->IsCountingDown() || ui->failUI->IsVisible()) return;
     if (ui->adjustButtonPanel->IsVisible()) return ui->CloseAdjustButtonPanel();
     if (ui->mapUI->IsVisible()) return ui->mapUI->SwitchMapFormat();

@@ -10,8 +10,10 @@
 #include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_fight_panel.h"
 #include "core/ui/ui_library_panel.h"
+#include "core/ui/title.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_map_panel.h"
+#include "core/ui/ui_reward_record.h"
 #include "core/ui/ui_simple_flash.h"
 #include "engine/scene/registry.h"
 
@@ -51,6 +53,7 @@ void RegisterInterface(Registry& registry) {
         .Add<UIWeaponDetails>("UIWeaponDetails")
         .Add<UILibraryPanel>("UILibraryPanel")
         .Add<MainMenu>("MainMenu");
+    registry.Add<IntroCtrl>("IntroCtrl").Add<UIStartCanvas>("UIStartCanvas").Add<TextLink>("TextLink").Add<UiRewardRecord>("UiRewardRecord").Add<UIRewardCommand>("UIRewardCommand");
 }
 
 }  // namespace cinnabar

@@ -12,6 +12,7 @@
 #include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_fight_panel.h"
 #include "core/ui/ui_map_panel.h"
+#include "dungeon/home/ui_player_inventory.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/host.h"
 #include "engine/scene/type.h"
@@ -43,6 +44,7 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("adjustButtonPanel", &UIManager::adjustButtonPanel)
         .Field("failUI", &UIManager::failUI)
         .Field("failInLesson", &UIManager::failInLesson)
+        .Field("playerInventory", &UIManager::playerInventory)
         .Field("toggle", &UIManager::toggle)
         .Field("adPanel", &UIManager::adPanel)
         .Field("text", &UIManager::text)

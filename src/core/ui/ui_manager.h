@@ -15,6 +15,7 @@ class UIFightPanel;
 class UIInputPanel;
 class UIPickUpContentPanel;
 class UIMapPanel;
+class UIPlayerInventory;
 class UISettingPanel;
 
 /// The root of the interface: it holds the panels, and the black mask behind which the world changes.
@@ -47,6 +48,7 @@ public:
     Ref<UIFailPanel> failUI;
     Ref<UIMapPanel> mapUI;
     Ref<UIAdjustButtonPanel> adjustButtonPanel;
+    Ref<UIPlayerInventory> playerInventory;
 
 private:
     void StartUp() override;

@@ -37,6 +37,7 @@ public:
     void ChallengeRoomSpawn();
     /// Another offer in place of its item, weapon or talisman; four times at most.
     void Refresh();
+    int ID() const { return id; }
 
 private:
     void SpawnItem(std::optional<int> row);

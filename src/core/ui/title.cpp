@@ -1,0 +1,67 @@
+#include "core/ui/title.h"
+
+#include "core/framework/game_handler.h"
+#include "core/framework/scene_handler.h"
+#include "core/framework/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type.h"
+#include "engine/ui/graphic.h"
+#include "platform/pages.h"
+#include "platform/rewarded_video.h"
+
+
+namespace cinnabar {
+namespace {
+
+constexpr float FADE_SECONDS = 1;
+/// From the start of a page's fading in to the start of its fading out, and from there to the next page.
+constexpr float PAGE_SECONDS = 3, GAP_SECONDS = 2;
+constexpr float LOGO_SECONDS = 8;
+constexpr int AGREEMENT_LINK = 0, PRIVACY_LINK = 1;
+
+}  // namespace
+
+void IntroCtrl::Describe(Type<IntroCtrl>& type) {
+    type.Field("warming", &IntroCtrl::warming).Field("coverPage", &IntroCtrl::coverPage).Field("logo", &IntroCtrl::logo);
+}
+
+Routine IntroCtrl::Play() {
+    FadeWarming(1);
+    co_await Seconds(PAGE_SECONDS);
+    FadeWarming(0);
+    co_await Seconds(GAP_SECONDS);
+    Tweens::Fade(*coverPage, 1, FADE_SECONDS);
+    co_await Seconds(PAGE_SECONDS);
+    Tweens::Fade(*coverPage, 0, FADE_SECONDS);
+    co_await Seconds(GAP_SECONDS);
+    logo->Play("Logo");
+    co_await Seconds(LOGO_SECONDS);
+    Scenes::Get().Load(scenes::TITLE);
+}
+
+void IntroCtrl::FadeWarming(float alpha) {
+    Tween(*warming, FADE_SECONDS, [group = warming, from = warming->alpha, alpha](float share) { group->alpha = Lerp(from, alpha, share); });
+}
+
+void UIStartCanvas::Describe(Type<UIStartCanvas>& type) {
+    type.Method("StartGame", &UIStartCanvas::StartGame).Method("Guid", &UIStartCanvas::Guid).Method("OpenGameHub", &UIStartCanvas::OpenGameHub);
+}
+
+void UIStartCanvas::StartGame() {
+    PlaySound("点击UI");
+    GameHandler::Instance()->HasEnterLesson() ? SceneHandler::Instance()->SkipGuide() : Guid();
+}
+
+void UIStartCanvas::Guid() { SceneHandler::Instance()->Guide(); }
+
+void UIStartCanvas::OpenGameHub() { main::Instance()->DoOpenGameHub(); }
+
+void TextLink::OnPointerClick(const Pointer& pointer) {
+    const int link = Require<Text>()->LinkAt(pointer.position);
+    if (link == AGREEMENT_LINK) OpenPage(PlatformSettings::Get().agreementPage);
+    if (link == PRIVACY_LINK) OpenPage(PlatformSettings::Get().privacyPage);
+}
+
+}  // namespace cinnabar
