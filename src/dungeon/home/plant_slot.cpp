@@ -1,6 +1,6 @@
 #include "dungeon/home/plant_slot.h"
 
-#include "core/data/database.h"
+#include "dungeon/level/dungeon_manager.h"
 #include "core/framework/events.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,7 +24,7 @@ void PlantSlot::OnTriggerExit(Collider& other) {
 }
 
 bool PlantSlot::PlantSeed(const DropItems& seed) {
-    const auto& plants = Rows<Plants>();
+    const auto& plants = DungeonManager::Instance()->database.All<Plants>();
     const auto found = std::ranges::find(plants, seed.ID, &Plants::InventoryID);
     if (plant || found == plants.end()) return false;
     plant = &*found;

@@ -1,6 +1,6 @@
 #include "dungeon/home/ui_player_inventory.h"
 
-#include "core/data/database.h"
+#include "dungeon/level/dungeon_manager.h"
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
 #include "core/player/player_manager.h"
