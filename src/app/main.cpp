@@ -47,7 +47,7 @@ int main() try {
          .headless = false,
          .lockstep = false});
     StartGame();
-    Scenes::Get().Load(scenes::TRAINING);
+    Scenes::Get().Load(scenes::INTRO);
     Play(window, world);
     return 0;
 } catch (const std::exception& error) {

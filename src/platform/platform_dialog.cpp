@@ -1,7 +1,8 @@
 #include "platform/platform_dialog.h"
 
-#include "core/ui/ui_manager.h"
 #include "engine/scene/template.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
 #include "platform/pages.h"
 
 namespace cinnabar {
@@ -14,8 +15,9 @@ void PlatformDialog::Describe(Type<PlatformDialog>& type) {
 
 void PlatformDialog::Ask(const std::string& key, std::function<void(bool)> answer) {
     PlatformDialog& dialog =
-        *Instantiate(Assets::Get<Template>(key), {.parent = UIManager::Instance()->Owner()})
+        *Instantiate(Assets::Get<Template>(key))
              ->Require<PlatformDialog>();
+    dialog.Owner().SurviveSceneLoads();
     dialog.answer = std::move(answer);
     dialog.timeScale = Time::Scale();
     Time::SetScale(0);

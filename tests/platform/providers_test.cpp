@@ -124,7 +124,7 @@ TEST_F(ScriptedPlatform, OnlyAVideoWatchedToItsEndIsRewarded) {
 TEST(LocalServices, TheAgreementIsAskedForUntilItIsAccepted) {
     LogWatch log;
     Driver game({}, nullptr);
-    const auto dialog = [] { return UIManager::Instance()->Owner().Find("AgreementDialog"); };
+    const auto dialog = [] { return Stage().Find("AgreementDialog"); };
     const auto tap = [&](const std::string& button) {
         game.Tap(dialog()->Require("Window/" + button)->Require<RectTransform>()->ScreenBox().Centre());
     };

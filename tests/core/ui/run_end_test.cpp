@@ -85,9 +85,9 @@ TEST_F(RunEnd, QuittingAsksFirst) {
     game.Frames(2);
     for (const bool yes : {false, true}) {
         Tap("UI_Fail/Window/Quit");
-        Tap(yes ? "QuitDialog/Window/Accept" : "QuitDialog/Window/Decline");
+        Tap(yes ? "/QuitDialog/Window/Accept" : "/QuitDialog/Window/Decline");
         EXPECT_EQ(Host().quitRequested, yes);
-        EXPECT_TRUE(IsShown("UI_Fail") && !Ui().Owner().Find("QuitDialog"));
+        EXPECT_TRUE(IsShown("UI_Fail") && !Stage().Find("QuitDialog"));
     }
 }
 

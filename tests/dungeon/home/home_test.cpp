@@ -1,0 +1,159 @@
+#include "combat/spells/spell_handler.h"
+#include "combat/weapons/weapon_manager.h"
+#include "core/data/rows.h"
+#include "dungeon/home/plant_slot.h"
+#include "dungeon/home/ui_player_inventory.h"
+#include "dungeon/level/dungeon_manager.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/storage/json.h"
+#include "support/journey_test.h"
+
+namespace cinnabar {
+namespace {
+
+const std::string PLOTS = "Courtyard/Garden/Plots", PEACH_SLOT = "UI_PlayerInventory/Slots/10012";
+
+class HomeTest : public JourneyTest {
+protected:
+    HomeTest() { game.Scene("Level0"); }
+
+    static PlantSlot& Plot(int index) { return *Thing(PLOTS).Child(index)->Require<PlantSlot>(); }
+    static bool IsWet(int index) {
+        return Plot(index).Require<SpriteRenderer>()->sprite == Assets::Get<Sprite>("home/garden/plot[wet]");
+    }
+    static int Peaches() { return At(PEACH_SLOT).Require<UIInventorySlot>()->AmountOwned(); }
+
+    void PlantPeach(int index) {
+        WalkTo(Plot(index).Position().x);
+        game.Press("E");
+        game.Wait(0.3f);
+        Tap(PEACH_SLOT);
+    }
+    void PassDoor(const std::string& path) {
+        Use(path);
+        game.Wait(2);
+    }
+};
+
+TEST_F(HomeTest, ArmsThePlayerOnTheWayToTheWell) {
+    Use("Courtyard/Weapon");
+    Use("Courtyard/Talisman");
+    ASSERT_TRUE(WeaponManager::Instance()->currentWeapon);
+    EXPECT_EQ(WeaponManager::Instance()->currentWeapon->quality, "white");
+    EXPECT_EQ(SpellHandler::Instance()->currentSpell.size(), 1u);
+
+    Use("Courtyard/Well");
+    EXPECT_TRUE(Arrives("Level1"));
+    EXPECT_TRUE(WeaponManager::Instance()->currentWeapon);
+}
+
+TEST_F(HomeTest, TheUncleAndTheTowerGiveOnceARun) {
+    Dialogue::Get().SetVariable("已经救出的符灵", 6);
+    const float attack = Hero().AttackPower;
+    for (int visit = 0; visit < 2; ++visit) {
+        for (const char* giver : {"Courtyard/Uncle", "Courtyard/SpiritTower"}) {
+            Use(giver);
+            HearOut();
+        }
+        EXPECT_EQ(Hero().AttackPower, attack + 6);
+    }
+}
+
+TEST_F(HomeTest, TheRecordBoardShowsTheCounters) {
+    GameHandler::Instance()->SetBoss2(7);
+    Use("Courtyard/RecordBoard");
+    game.Wait(0.5f);
+    const std::string scroll = "Courtyard/RecordBoard/Record/Scroll";
+    EXPECT_EQ(Thing(scroll + "/Horse").Require<Text>()->text, "击杀马面霸主：     7");
+    Click(scroll + "/Close");
+    EXPECT_FALSE(Thing(scroll).ActiveSelf());
+}
+
+TEST_F(HomeTest, ASeedGoesIntoTheEmptyPlotUnderfootWhileThereAreAny) {
+    PlantPeach(2);
+    Tap(PEACH_SLOT);
+    EXPECT_EQ(Plot(2).State(), 0);
+    EXPECT_EQ(Peaches(), 1);
+    PlantPeach(1);
+    PlantPeach(0);
+    EXPECT_EQ(Plot(1).State(), 0);
+    EXPECT_EQ(Plot(0).State(), PlantSlot::EMPTY);
+    EXPECT_EQ(Peaches(), 0);
+    EXPECT_FALSE(Plot(0).PlantSeed(RequireRow<DropItems>(10001)));
+
+    EXPECT_TRUE(game.Command("AddInventory 10012 4"));
+    EXPECT_EQ(Peaches(), 4);
+    EXPECT_EQ(At("UI_PlayerInventory/Slots/Fourth").Require<UIInventorySlot>()->AmountOwned(), 0);
+
+    game.Press("Escape");
+    EXPECT_FALSE(IsShown("UI_PlayerInventory"));
+    EXPECT_FALSE(IsShown("UI_Setting"));
+}
+
+TEST_F(HomeTest, APlantGrowsWithEveryVisitUpToItsLastPhase) {
+    PlantPeach(2);
+    for (const int phase : {1, 2, 2}) {
+        WalkTo(47);
+        WalkTo(40);
+        EXPECT_EQ(Plot(2).State(), phase);
+    }
+}
+
+TEST_F(HomeTest, WaterIsCarriedFromTheWellWithOrWithoutHovering) {
+    WalkTo(14);
+    const Vec2 well = OnScreen(Thing("Courtyard/Garden/Well").Position() + Vec2(0, 2));
+    for (const int index : {2, 1}) {
+        if (index == 1) {
+            game.Touch(Kind::Move, well);
+            game.Wait(0.1f);
+            EXPECT_FALSE(InputManager::Instance()->PlayerMainAttack->Enabled());
+        }
+        EXPECT_FALSE(IsWet(index));
+        game.Draw({well, OnScreen(Plot(index).Position() + Vec2(0, 4))});
+        game.Wait(1);
+        EXPECT_TRUE(IsWet(index));
+        EXPECT_TRUE(InputManager::Instance()->PlayerMainAttack->Enabled());
+    }
+    EXPECT_FALSE(IsWet(0));
+}
+
+TEST_F(HomeTest, ThePracticeHallLendsAndTakesBack) {
+    game.Command("AddSpell 30001");
+    game.Command("AddSpell 30002");
+    const float most = Hero().MaxSP();
+    PassDoor("Courtyard/PracticeHall/Door");
+    EXPECT_EQ(Hero().MaxSP(), most + 9999);
+    EXPECT_FALSE(Thing("PracticeHall/Practice/Spells/30003").ActiveSelf());
+
+    Use("PracticeHall/Practice/Spells/30001");
+    game.Press("E");
+    EXPECT_EQ(SpellHandler::Instance()->currentSpell, std::vector{30001});
+    game.Command("ChangeWeaponTo 40002 false");
+
+    PassDoor("PracticeHall/Exit");
+    EXPECT_EQ(SpellHandler::Instance()->currentSpell, std::vector{30002});
+    EXPECT_FALSE(WeaponManager::Instance()->currentWeapon);
+    EXPECT_EQ(Hero().MaxSP(), most);
+    EXPECT_EQ(Hero().CurrentSP(), most);
+}
+
+TEST_F(HomeTest, ARunBegunFromInsideThePracticeHallOwesItNothing) {
+    game.Command("AddSpell 30001");
+    PassDoor("Courtyard/PracticeHall/Door");
+    game.Command("GoToLevel 0");
+    game.Wait(3);
+    EXPECT_NEAR(Hero().MaxSP(), 200, 50);
+    EXPECT_TRUE(SpellHandler::Instance()->currentSpell.empty());
+}
+
+TEST_F(HomeTest, TheHallOfHeroesShowsTheLatestEightAndSkipsADamagedOne) {
+    std::vector skins(10, GameHandler::SaveTextureToJson(*GameHandler::Instance()->currentSkin));
+    skins[3] = "torn";
+    SaveValue("PersonSkin", skins);
+    PassDoor("Courtyard/HallOfHeroes/Door");
+    for (int stand = 0; stand < 8; ++stand)
+        EXPECT_EQ(Thing("HallOfHeroes/Stands").Child(stand)->Require("Skin")->ActiveSelf(), stand != 1) << stand;
+}
+
+}  // namespace
+}  // namespace cinnabar
