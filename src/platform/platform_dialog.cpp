@@ -14,9 +14,7 @@ void PlatformDialog::Describe(Type<PlatformDialog>& type) {
 }
 
 void PlatformDialog::Ask(const std::string& key, std::function<void(bool)> answer) {
-    PlatformDialog& dialog =
-        *Instantiate(Assets::Get<Template>(key))
-             ->Require<PlatformDialog>();
+    PlatformDialog& dialog = *Instantiate(Assets::Get<Template>(key))->Require<PlatformDialog>();
     dialog.Owner().SurviveSceneLoads();
     dialog.answer = std::move(answer);
     dialog.timeScale = Time::Scale();

@@ -25,7 +25,8 @@ protected:
         const float side = Sign(x - X());
         const std::string key = side < 0 ? "A" : "D";
         game.Down(key);
-        const bool arrived = game.WaitUntil([&] { return (x - X()) * side < 0.2f; }, std::abs(x - X()) / 4 + 1);
+        const bool arrived =
+            game.WaitUntil([&] { return (x - X()) * side < 0.2f; }, std::abs(x - X()) / 4 + 1);
         game.Up(key);
         game.Wait(0.7f);
         return arrived;

@@ -6,7 +6,8 @@ namespace cinnabar {
 
 namespace scenes {
 inline const std::string LEVEL_1 = "Level1", LEVEL_2 = "Level2", LEVEL_3 = "Level3", THRONE = "Level5";
-inline const std::string INTRO = "Intro", TITLE = "Start", TUTORIAL = "Level-1", HOME = "Level0", TRAINING = "Test0";
+inline const std::string INTRO = "Intro", TITLE = "Start", TUTORIAL = "Level-1", HOME = "Level0",
+                         TRAINING = "Test0";
 }  // namespace scenes
 
 /// Changes scenes behind the black mask, and applies each scene's rules once it is active.

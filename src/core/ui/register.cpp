@@ -4,13 +4,13 @@
 #include "core/ui/hud.h"
 #include "core/ui/pause_menu.h"
 #include "core/ui/player_pages.h"
+#include "core/ui/title.h"
 #include "core/ui/touch_controls.h"
 #include "core/ui/ui_anger_ctrl.h"
 #include "core/ui/ui_draw_area.h"
 #include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_fight_panel.h"
 #include "core/ui/ui_library_panel.h"
-#include "core/ui/title.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_map_panel.h"
 #include "core/ui/ui_reward_record.h"
@@ -53,7 +53,11 @@ void RegisterInterface(Registry& registry) {
         .Add<UIWeaponDetails>("UIWeaponDetails")
         .Add<UILibraryPanel>("UILibraryPanel")
         .Add<MainMenu>("MainMenu");
-    registry.Add<IntroCtrl>("IntroCtrl").Add<UIStartCanvas>("UIStartCanvas").Add<TextLink>("TextLink").Add<UiRewardRecord>("UiRewardRecord").Add<UIRewardCommand>("UIRewardCommand");
+    registry.Add<IntroCtrl>("IntroCtrl")
+        .Add<UIStartCanvas>("UIStartCanvas")
+        .Add<TextLink>("TextLink")
+        .Add<UiRewardRecord>("UiRewardRecord")
+        .Add<UIRewardCommand>("UIRewardCommand");
 }
 
 }  // namespace cinnabar

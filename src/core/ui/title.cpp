@@ -11,7 +11,6 @@
 #include "platform/pages.h"
 #include "platform/rewarded_video.h"
 
-
 namespace cinnabar {
 namespace {
 
@@ -24,7 +23,9 @@ constexpr int AGREEMENT_LINK = 0, PRIVACY_LINK = 1;
 }  // namespace
 
 void IntroCtrl::Describe(Type<IntroCtrl>& type) {
-    type.Field("warming", &IntroCtrl::warming).Field("coverPage", &IntroCtrl::coverPage).Field("logo", &IntroCtrl::logo);
+    type.Field("warming", &IntroCtrl::warming)
+        .Field("coverPage", &IntroCtrl::coverPage)
+        .Field("logo", &IntroCtrl::logo);
 }
 
 Routine IntroCtrl::Play() {
@@ -42,11 +43,15 @@ Routine IntroCtrl::Play() {
 }
 
 void IntroCtrl::FadeWarming(float alpha) {
-    Tween(*warming, FADE_SECONDS, [group = warming, from = warming->alpha, alpha](float share) { group->alpha = Lerp(from, alpha, share); });
+    Tween(*warming, FADE_SECONDS, [group = warming, from = warming->alpha, alpha](float share) {
+        group->alpha = Lerp(from, alpha, share);
+    });
 }
 
 void UIStartCanvas::Describe(Type<UIStartCanvas>& type) {
-    type.Method("StartGame", &UIStartCanvas::StartGame).Method("Guid", &UIStartCanvas::Guid).Method("OpenGameHub", &UIStartCanvas::OpenGameHub);
+    type.Method("StartGame", &UIStartCanvas::StartGame)
+        .Method("Guid", &UIStartCanvas::Guid)
+        .Method("OpenGameHub", &UIStartCanvas::OpenGameHub);
 }
 
 void UIStartCanvas::StartGame() {
@@ -54,9 +59,13 @@ void UIStartCanvas::StartGame() {
     GameHandler::Instance()->HasEnterLesson() ? SceneHandler::Instance()->SkipGuide() : Guid();
 }
 
-void UIStartCanvas::Guid() { SceneHandler::Instance()->Guide(); }
+void UIStartCanvas::Guid() {
+    SceneHandler::Instance()->Guide();
+}
 
-void UIStartCanvas::OpenGameHub() { main::Instance()->DoOpenGameHub(); }
+void UIStartCanvas::OpenGameHub() {
+    main::Instance()->DoOpenGameHub();
+}
 
 void TextLink::OnPointerClick(const Pointer& pointer) {
     const int link = Require<Text>()->LinkAt(pointer.position);

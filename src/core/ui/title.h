@@ -3,7 +3,6 @@
 #include "engine/scene/component.h"
 #include "engine/ui/event_system.h"
 
-
 namespace cinnabar {
 
 class Animator;

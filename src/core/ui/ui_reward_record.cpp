@@ -17,7 +17,17 @@ constexpr float INKING_SECONDS = 1;
 }  // namespace
 
 void UiRewardRecord::Describe(Type<UiRewardRecord>& type) {
-    type.Field("title", &UiRewardRecord::title).Field("boss1", &UiRewardRecord::boss1).Field("boss2", &UiRewardRecord::boss2).Field("boss3", &UiRewardRecord::boss3).Field("player", &UiRewardRecord::player).Field("points", &UiRewardRecord::points).Field("panel", &UiRewardRecord::panel).Field("button", &UiRewardRecord::button).Field("animator", &UiRewardRecord::animator).Method("Show", &UiRewardRecord::Show).Method("Close", &UiRewardRecord::Close);
+    type.Field("title", &UiRewardRecord::title)
+        .Field("boss1", &UiRewardRecord::boss1)
+        .Field("boss2", &UiRewardRecord::boss2)
+        .Field("boss3", &UiRewardRecord::boss3)
+        .Field("player", &UiRewardRecord::player)
+        .Field("points", &UiRewardRecord::points)
+        .Field("panel", &UiRewardRecord::panel)
+        .Field("button", &UiRewardRecord::button)
+        .Field("animator", &UiRewardRecord::animator)
+        .Method("Show", &UiRewardRecord::Show)
+        .Method("Close", &UiRewardRecord::Close);
 }
 
 void UiRewardRecord::Show() {
@@ -46,12 +56,16 @@ Routine UiRewardRecord::FillWhenUnrolled() {
 }
 
 void UIRewardCommand::Describe(Type<UIRewardCommand>& type) {
-    type.Field("text", &UIRewardCommand::text).Field("tMP", &UIRewardCommand::tMP).Method("ShowText", &UIRewardCommand::ShowText);
+    type.Field("text", &UIRewardCommand::text)
+        .Field("tMP", &UIRewardCommand::tMP)
+        .Method("ShowText", &UIRewardCommand::ShowText);
 }
 
 void UIRewardCommand::ShowText() {
     text->SetActive(true);
-    Tween(*tMP, INKING_SECONDS, [words = tMP, from = tMP->color](float share) { words->color = Lerp(from, Color::Black(), share); });
+    Tween(*tMP, INKING_SECONDS, [words = tMP, from = tMP->color](float share) {
+        words->color = Lerp(from, Color::Black(), share);
+    });
 }
 
 }  // namespace cinnabar

@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 
-
 namespace cinnabar {
 
 class Animator;

@@ -9,9 +9,13 @@
 
 namespace cinnabar {
 
-void PersonRoom::Describe(Type<PersonRoom>& type) { type.Field("trans", &PersonRoom::trans); }
+void PersonRoom::Describe(Type<PersonRoom>& type) {
+    type.Field("trans", &PersonRoom::trans);
+}
 
-void PersonRoom::Start() { events::UpdateSkinCollection.Listen(this, &PersonRoom::ShowPersonSkin); }
+void PersonRoom::Start() {
+    events::UpdateSkinCollection.Listen(this, &PersonRoom::ShowPersonSkin);
+}
 
 void PersonRoom::ShowPersonSkin() {
     const auto skins = LoadValue<std::vector<std::string>>("PersonSkin");

@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 
-
 namespace cinnabar {
 
 /// The skin room: the stands below `trans` show the skins of the latest winning runs, oldest first.

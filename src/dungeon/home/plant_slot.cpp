@@ -1,7 +1,7 @@
 #include "dungeon/home/plant_slot.h"
 
-#include "dungeon/level/dungeon_manager.h"
 #include "core/framework/events.h"
+#include "dungeon/level/dungeon_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type.h"
@@ -12,7 +12,10 @@
 namespace cinnabar {
 
 void PlantSlot::Describe(Type<PlantSlot>& type) {
-    type.Field("sr", &PlantSlot::sr).Field("plantSr", &PlantSlot::plantSr).Field("dryLand", &PlantSlot::dryLand).Field("wetLand", &PlantSlot::wetLand);
+    type.Field("sr", &PlantSlot::sr)
+        .Field("plantSr", &PlantSlot::plantSr)
+        .Field("dryLand", &PlantSlot::dryLand)
+        .Field("wetLand", &PlantSlot::wetLand);
 }
 
 void PlantSlot::OnEnable() {
@@ -32,7 +35,9 @@ bool PlantSlot::PlantSeed(const DropItems& seed) {
     return true;
 }
 
-void PlantSlot::Watering() { sr->sprite = wetLand; }
+void PlantSlot::Watering() {
+    sr->sprite = wetLand;
+}
 
 void PlantSlot::SetState(int phase) {
     if (phase == EMPTY || !plant) return ResetSlot();

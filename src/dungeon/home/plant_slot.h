@@ -3,7 +3,6 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/component.h"
 
-
 namespace cinnabar {
 
 struct DropItems;

@@ -21,7 +21,9 @@ constexpr float LENT_SP = 9999;
 
 }  // namespace
 
-void PracticeRoom::Describe(Type<PracticeRoom>& type) { type.Field("spells", &PracticeRoom::spells); }
+void PracticeRoom::Describe(Type<PracticeRoom>& type) {
+    type.Field("spells", &PracticeRoom::spells);
+}
 
 void PracticeRoom::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Player") || std::exchange(isPlayerIn, true)) return;
@@ -45,7 +47,8 @@ void PracticeRoom::OnTriggerExit(Collider& other) {
 void PracticeRoom::ShowCollectedSpells() const {
     const std::vector<int>& collected = GameHandler::Instance()->saveData.collections;
     for (const auto& display : spells->Children()) {
-        if (std::ranges::count(collected, display->Require<MapObjectSpawner>()->ID()) > 0) display->SetActive(true);
+        if (std::ranges::count(collected, display->Require<MapObjectSpawner>()->ID()) > 0)
+            display->SetActive(true);
     }
 }
 

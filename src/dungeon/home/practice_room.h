@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 
-
 namespace cinnabar {
 
 /// Lends endless SP and every talisman ever collected. The player leaves with what was brought in.

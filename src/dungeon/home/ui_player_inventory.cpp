@@ -1,10 +1,10 @@
 #include "dungeon/home/ui_player_inventory.h"
 
-#include "dungeon/level/dungeon_manager.h"
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
 #include "core/player/player_manager.h"
 #include "dungeon/home/plant_slot.h"
+#include "dungeon/level/dungeon_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/character/character_actor.h"
 #include "engine/physics/collider.h"
@@ -32,8 +32,11 @@ Ref<PlantSlot> PlotUnderPlayer() {
 }  // namespace
 
 void UIInventorySlot::Describe(Type<UIInventorySlot>& type) {
-    type.Field("icon", &UIInventorySlot::icon).Field("highlight", &UIInventorySlot::highlight).Field("amountOwnedText", &UIInventorySlot::amountOwnedText)
-        .Field("firstID", &UIInventorySlot::firstID, "DropItems").Field("amountOwned", &UIInventorySlot::amountOwned);
+    type.Field("icon", &UIInventorySlot::icon)
+        .Field("highlight", &UIInventorySlot::highlight)
+        .Field("amountOwnedText", &UIInventorySlot::amountOwnedText)
+        .Field("firstID", &UIInventorySlot::firstID, "DropItems")
+        .Field("amountOwned", &UIInventorySlot::amountOwned);
 }
 
 void UIInventorySlot::Start() {
@@ -60,8 +63,11 @@ void UIInventorySlot::SetAmountOwned(int amount) {
 }
 
 void UIPlayerInventory::Describe(Type<UIPlayerInventory>& type) {
-    type.Base<UIBasePanel>().Field("animator", &UIPlayerInventory::animator).Field("slots", &UIPlayerInventory::slots)
-        .Field("viewportPanel", &UIPlayerInventory::viewportPanel).Method("ShowSlots", &UIPlayerInventory::ShowSlots);
+    type.Base<UIBasePanel>()
+        .Field("animator", &UIPlayerInventory::animator)
+        .Field("slots", &UIPlayerInventory::slots)
+        .Field("viewportPanel", &UIPlayerInventory::viewportPanel)
+        .Method("ShowSlots", &UIPlayerInventory::ShowSlots);
 }
 
 void UIPlayerInventory::Start() {
@@ -72,13 +78,15 @@ void UIPlayerInventory::Start() {
 
 void UIPlayerInventory::LateUpdate() {
     if (!IsVisible()) return;
-    Owner().SetPosition(GameHandler::Instance()->mainCamera->WorldToScreen(PlayerManager::Instance()->PlayerPosition() + ABOVE_PLAYER));
+    Owner().SetPosition(GameHandler::Instance()->mainCamera->WorldToScreen(
+        PlayerManager::Instance()->PlayerPosition() + ABOVE_PLAYER));
 }
 
 void UIPlayerInventory::AddInventory(int id, int amount) {
     const DropItems& row = RequireRow<DropItems>(id);
     auto slot = std::ranges::find(slots, &row, [](const auto& each) { return each->storedDropItem; });
-    if (slot == slots.end()) slot = std::ranges::find(slots, 0, [](const auto& each) { return each->AmountOwned(); });
+    if (slot == slots.end())
+        slot = std::ranges::find(slots, 0, [](const auto& each) { return each->AmountOwned(); });
     if (slot == slots.end()) throw std::invalid_argument("the pouch is full");
     (*slot)->InitializeSlot(row, (*slot)->AmountOwned() + amount);
 }

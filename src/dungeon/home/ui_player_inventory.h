@@ -3,7 +3,6 @@
 #include "core/ui/ui_base_panel.h"
 #include "engine/ui/event_system.h"
 
-
 namespace cinnabar {
 
 class Animator;

@@ -13,23 +13,32 @@
 #include "engine/scene/type.h"
 #include "engine/ui/canvas.h"
 
-
 namespace cinnabar {
 namespace {
 
 constexpr float FALLING_GRAVITY_SCALE = 3;
 
-Vec2 PointerOnScreen() { return InputManager::Instance()->ClickPos->Vector(); }
+Vec2 PointerOnScreen() {
+    return InputManager::Instance()->ClickPos->Vector();
+}
 
-Vec2 PointerInWorld() { return GameHandler::Instance()->mainCamera->ScreenToWorld(PointerOnScreen()); }
+Vec2 PointerInWorld() {
+    return GameHandler::Instance()->mainCamera->ScreenToWorld(PointerOnScreen());
+}
 
-InputAction& Hold() { return *InputManager::Instance()->PlayerHold; }
+InputAction& Hold() {
+    return *InputManager::Instance()->PlayerHold;
+}
 
 }  // namespace
 
-void MouseDetection::Update() { Owner().SetPosition(PointerInWorld()); }
+void MouseDetection::Update() {
+    Owner().SetPosition(PointerInWorld());
+}
 
-void Well::OnEnable() { Hold().performed.Add(this, &Well::InstantiateWater); }
+void Well::OnEnable() {
+    Hold().performed.Add(this, &Well::InstantiateWater);
+}
 
 void Well::OnDisable() {
     Hold().performed.RemoveAll(this);
@@ -64,7 +73,10 @@ Routine Well::WaitForRelease() {
 }
 
 void PlantWater::Describe(Type<PlantWater>& type) {
-    type.Field("followType", &PlantWater::followType).Field("rb2d", &PlantWater::rb2d).Field("animator", &PlantWater::animator).Method("End", &PlantWater::End);
+    type.Field("followType", &PlantWater::followType)
+        .Field("rb2d", &PlantWater::rb2d)
+        .Field("animator", &PlantWater::animator)
+        .Method("End", &PlantWater::End);
 }
 
 void PlantWater::OnEnable() {

@@ -152,7 +152,8 @@ TEST_F(HomeTest, TheHallOfHeroesShowsTheLatestEightAndSkipsADamagedOne) {
     SaveValue("PersonSkin", skins);
     PassDoor("Courtyard/HallOfHeroes/Door");
     for (int stand = 0; stand < 8; ++stand)
-        EXPECT_EQ(Thing("HallOfHeroes/Stands").Child(stand)->Require("Skin")->ActiveSelf(), stand != 1) << stand;
+        EXPECT_EQ(Thing("HallOfHeroes/Stands").Child(stand)->Require("Skin")->ActiveSelf(), stand != 1)
+            << stand;
 }
 
 }  // namespace
