@@ -14,7 +14,10 @@ void Tiles::Describe(Type<Tiles>& type) {
 }
 
 void Tiles::OnLoaded() {
-    if (!map || !theme) throw ContentError("expected a map and a theme");
+    if (map && theme) return;
+    // Those who draw or measure the map need not look out for a faulty one.
+    map = std::make_shared<TileGrid>();
+    throw ContentError("expected a map and a theme");
 }
 
 void Tiles::WallUp(std::span<const Rect> areas) {

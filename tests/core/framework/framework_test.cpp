@@ -9,6 +9,7 @@
 #include "dungeon/level/dungeon_manager.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/console/console.h"
+#include "engine/level/map_importer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "playtest/dump.h"
@@ -31,6 +32,7 @@ protected:
              {"Start", "Level-1", "Level0", "Level1", "Level2", "Level3", "Level5"}) {
             content.AddText(name + ".yaml", "{asset: Scene, children: {}}");
         }
+        content.AddImporter(".tmx", ImportMap);
         // The real scenes find their keys taken, and are left out.
         for (const std::string& folder : ContentFolders()) content.AddFolder(folder);
         world.emplace(GameTypes(), content);
