@@ -4,11 +4,14 @@
 #include "core/framework/scene_handler.h"
 #include "core/player/player_manager.h"
 #include "core/player/skin.h"
+#include "dungeon/level/markers.h"
+#include "dungeon/monsters/monster_spawner.h"
 #include "engine/render/graphics.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/template.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace cinnabar {
@@ -16,6 +19,7 @@ namespace {
 
 constexpr Color PAGE = Color::FromHex(0x2b2740);
 constexpr float NAME_WIDTH = 170;
+constexpr float TIME_TO_APPEAR = 0.5f;
 /// Far from whatever the scene holds.
 const Vec2 STUDIO{5000, 0};
 
@@ -42,7 +46,10 @@ Bitmap ContactSheet(const Named<std::vector<Asset<Sprite>>>& clips) {
 }
 
 Bitmap RoomPicture(Driver& driver, const std::string& key) {
+    const auto before = Stage().Children();
     const auto room = Instantiate(key, {STUDIO});
+    for (const auto& start : room->GetAllInChildren<StartPoint>()) Destroy(start);
+    for (const auto& spawner : room->GetAllInChildren<MonsterSpawner>()) spawner->MonsterAppear();
     if (const auto mask = room->Find("RoomManager/RoomMask")) mask->SetActive(false);
     if (const auto rewards = room->Find("Rewards")) rewards->SetActive(true);
     const auto grid = room->GetInChildren<Tiles>()->map;
@@ -53,12 +60,15 @@ Bitmap RoomPicture(Driver& driver, const std::string& key) {
     camera->layers = GameHandler::Instance()->mainCamera->layers;
     camera->background = PAGE;
     camera->target = Texture::Target(size * (2 * PIXELS_PER_UNIT));
-    driver.Frames(2);
+    driver.Wait(TIME_TO_APPEAR);
 
     Painter painter(Host().screenSize);
     Graphics::Get().Draw(painter);
     painter.SetTarget(camera->target.get());
-    Destroy(room);
+    // Chests and shots are root objects of their own.
+    for (const auto& object : Stage().Children()) {
+        if (std::ranges::count(before, object) == 0) Destroy(object);
+    }
     return painter.Capture();
 }
 

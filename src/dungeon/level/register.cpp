@@ -1,4 +1,5 @@
 #include "app/modules.h"
+#include "dungeon/level/bedrock.h"
 #include "dungeon/level/doors.h"
 #include "dungeon/level/dungeon_layout_ctrl.h"
 #include "dungeon/level/dungeon_manager.h"
@@ -20,6 +21,7 @@ void RegisterDungeon(Registry& registry) {
     registry.Add<StartPoint>("StartPoint");
     registry.Add<CameraRoomSetUp>("CameraRoomSetUp");
     registry.Add<ParallaxEffect>("ParallaxEffect");
+    registry.Add<Bedrock>("Bedrock");
     registry.Add<Parallax>("Parallax");
     registry.Add<DungeonLayoutCtrl>("DungeonLayoutCtrl");
     registry.Add<LevelDoorCtrl>("LevelDoorCtrl");
