@@ -14,8 +14,9 @@ std::vector<Rect> Without(const std::vector<Rect>& areas, const Rect& hole) {
             continue;
         }
         const Vec2 low = area.Clamped(hole.min), high = area.Clamped(hole.max);
-        for (const Rect& side : {Rect{area.min, {low.x, area.max.y}}, Rect{{high.x, area.min.y}, area.max},
-                                 Rect{{low.x, area.min.y}, {high.x, low.y}}, Rect{{low.x, high.y}, {high.x, area.max.y}}}) {
+        for (const Rect& side :
+             {Rect{area.min, {low.x, area.max.y}}, Rect{{high.x, area.min.y}, area.max},
+              Rect{{low.x, area.min.y}, {high.x, low.y}}, Rect{{low.x, high.y}, {high.x, area.max.y}}}) {
             if (side.Size().x > 0 && side.Size().y > 0) rest.push_back(side);
         }
     }
@@ -24,7 +25,9 @@ std::vector<Rect> Without(const std::vector<Rect>& areas, const Rect& hole) {
 
 }  // namespace
 
-void Bedrock::Describe(Type<Bedrock>& type) { type.Base<Renderer>(); }
+void Bedrock::Describe(Type<Bedrock>& type) {
+    type.Base<Renderer>();
+}
 
 void Bedrock::Draw(const View& view) const {
     // The view moves by whole pixels, so it may show a little more than it says.

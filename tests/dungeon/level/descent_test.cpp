@@ -66,7 +66,7 @@ TEST_F(Descent, EachExitOpensWithItsFightAndLeadsOneLevelDown) {
     }
     ASSERT_EQ(Scenes::Get().Active(), "Level3");
     Use(Stage().GetInChildren<LevelDoorCtrl>()->Owner());
-    EXPECT_NE(Scenes::Get().Active(), "Level3");
+    EXPECT_EQ(Scenes::Get().Active(), "Level5");
 }
 
 TEST_F(Descent, UnusedDoorwaysAreWallsAndUsedOnesLetThePlayerThrough) {
