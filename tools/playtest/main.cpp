@@ -2,6 +2,9 @@
 #include "engine/scene/content_check.h"
 #include "engine/storage/json.h"
 #include "playtest/gallery.h"
+#include "playtest/monkey.h"
+#include "playtest/room_check.h"
+#include "playtest/run.h"
 #include "playtest/script.h"
 
 #include <CLI/CLI.hpp>
@@ -28,6 +31,16 @@ Vec2 ReadSize(const std::string& text) {
     return {width, height};
 }
 
+/// "7", or "1-20" with both ends.
+std::pair<int, int> ReadSeeds(const std::string& text) {
+    int first = 0, last = 0;
+    const int found = std::sscanf(text.c_str(), "%d-%d", &first, &last);
+    if (found == 1) last = first;
+    if (found < 1 || first < 0 || last < first)
+        throw std::invalid_argument("expected seeds such as 1-20, found '" + text + "'");
+    return {first, last};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,7 +48,9 @@ int main(int argc, char** argv) {
         "Drives the game without a window. Prints a JSON object a line, and fails on any logged error.");
     app.require_subcommand(1);
     HostSettings settings;
-    std::string file, folder, size = "1280x720";
+    std::string file, folder, size = "1280x720", seeds = "1";
+    RunOptions options;
+    float minutes = 2;
 
     CLI::App* script = app.add_subcommand("script", "Plays a script of steps");
     script->add_option("file", file)->required()->check(CLI::ExistingPath);
@@ -44,23 +59,49 @@ int main(int argc, char** argv) {
     CLI::App* content = app.add_subcommand("content", "Checks all content, and lists what no content uses");
     CLI::App* gallery = app.add_subcommand("gallery", "Pictures of every sprite, clip and room");
     gallery->add_option("folder", folder)->required();
+    CLI::App* run = app.add_subcommand("run", "An autopilot plays a run for each seed");
+    run->add_option("--seeds", seeds, "As A-B");
+    run->add_flag("--invincible", options.invincible);
+    run->add_option("--shots", options.shots, "A folder for pictures of each run");
+    run->add_option("--from", options.from, "The scene to begin in");
+    run->add_option("--until", options.until, "The scene to stop at");
+    run->add_option("--weapon", options.weapon, "The ID of a weapon to begin with");
+    CLI::App* monkey = app.add_subcommand("monkey", "Random input in every scene");
+    monkey->add_option("--seeds", seeds, "As A-B");
+    monkey->add_option("--minutes", minutes, "Of play, for each seed")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     // The same fault is often met in every frame, or in every template that extends it.
     std::set<std::string> errors;
+    bool hasFailed = false;
     const Log::Listener reporter([&](Log::Level level, const std::string& message) {
         if (level == Log::Level::Warning) Print({{"warning", message}});
         if (level == Log::Level::Error && errors.insert(message).second) Print({{"error", message}});
     });
     try {
         settings.screenSize = ReadSize(size);
+        if (*run || *monkey) {
+            for (auto [seed, last] = ReadSeeds(seeds); seed <= last; ++seed) {
+                errors.clear();
+                settings.seed = seed;
+                Driver driver(settings);
+                Json line{{"seed", seed}};
+                *run ? line.update(PlayRun(driver, options)) : RunMonkey(driver, seed, minutes);
+                line["errors"] = errors.size();
+                hasFailed |= !errors.empty() || line.contains("trouble");
+                Print(line);
+            }
+            return hasFailed;
+        }
         Driver driver(settings);
         if (*script) {
             std::ifstream steps(file);
             RunScript(driver, steps, file, std::cout);
         } else if (*content) {
             const auto unused = ContentCheck::Run();
+            const int rooms = errors.empty() ? CheckAllRooms(driver) : 0;
             Print({{"documents", GameContent().Documents().size()},
+                   {"rooms", rooms},
                    {"errors", errors.size()},
                    {"unused", unused}});
         } else if (*gallery) {

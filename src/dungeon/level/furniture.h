@@ -39,11 +39,11 @@ class JumpPad : public CharacterDetector {
 public:
     static void Describe(Type<JumpPad>& type);
 
+    float speed = 30;
+
 private:
     void ProcessEnterAction(CharacterActor& actor) override { ProcessStayAction(actor); }
     void ProcessStayAction(CharacterActor& actor) override;
-
-    float speed = 30;
 };
 
 /// Sets the trigger "PlayerOn" while an actor is on the pad.

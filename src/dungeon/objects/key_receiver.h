@@ -31,6 +31,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    Target Kind() const { return target; }
     void RespondToInteraction();
 
 private:

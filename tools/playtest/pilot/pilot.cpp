@@ -1,0 +1,245 @@
+#include "playtest/pilot/pilot.h"
+
+#include "combat/weapons/weapon_manager.h"
+#include "core/player/player_manager.h"
+#include "core/ui/cards.h"
+#include "core/ui/ui_fail_panel.h"
+#include "core/ui/ui_manager.h"
+#include "dungeon/items/ui_drop_item_ctrl.h"
+#include "dungeon/level/dungeon_manager.h"
+#include "dungeon/level/room_manager.h"
+#include "dungeon/monsters/monster_ctrl.h"
+#include "dungeon/objects/key_receiver.h"
+#include "engine/character/character_actor.h"
+#include "engine/dialogue/dialogue.h"
+#include "engine/scene/scenes.h"
+#include "playtest/driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace cinnabar {
+namespace {
+
+// In seconds.
+constexpr float PATIENCE = 90, LONGEST_FIGHT = 900, ERRAND_SLACK = 5, BETWEEN_LOOKS = 0.5f;
+/// For what is dropped to come to rest.
+constexpr float SETTLING = 0.7f;
+/// Times the way finder's estimate.
+constexpr float ERRAND_ALLOWANCE = 2;
+constexpr float HEARTS_PER_PILL = 2;
+/// The place of a fight in a scene that has no rooms.
+const Rect WHOLE_STAGE = Rect::Around({}, {100, 60});
+
+PlayerManager& Player() {
+    return *PlayerManager::Instance();
+}
+
+Vec2 Feet() {
+    return Player().playerActor->Position();
+}
+
+}  // namespace
+
+Pilot::Pilot(Driver& driver, Settings given)
+    : driver(driver), settings(std::move(given)), legs(driver, !settings.invincible), fighter(driver, legs) {}
+
+Pilot::Report Pilot::Play() {
+    MadeProgress();
+    const auto outcome = [&]() -> std::optional<Outcome> {
+        if (Player().IsDead()) return Outcome::died;
+        if (UIManager::Instance()->failUI->IsVisible()) return Outcome::won;
+        if (Scenes::Get().Active() == settings.until) return Outcome::arrived;
+        if (std::ranges::count(scenesPlayed, scene) > 1) return Outcome::stuck;
+        const float now = Time::RealNow();
+        if (now > lastProgress + PATIENCE || (arena && now > fightStart + LONGEST_FIGHT))
+            return Outcome::stuck;
+        return {};
+    };
+    while (!outcome()) {
+        if (settings.invincible) Player().absInvinvible = true;
+        const float hearts = Player().CurrentHP();
+        Act();
+        driver.Frames(1);
+        report.heartsLost += Player().CurrentHP() < hearts;
+    }
+    report.outcome = *outcome();
+    if (report.outcome == Outcome::stuck) {
+        const auto room = DungeonManager::Instance()->CurrentRoomManager();
+        const Vec2 place = Feet() - (room ? room->Position() : Vec2{});
+        report.trouble = fmt::format("{} at {:.1f},{:.1f} of {}",
+                                     arena                       ? "fighting"
+                                     : errand && errand->subject ? "going to " + errand->subject->Path()
+                                                                 : "nothing to do",
+                                     place.x, place.y, room ? room->Owner().Parent()->Name() : scene);
+        for (const auto& monster : Fighter::MonstersIn(room ? OutlineOf(*room) : WHOLE_STAGE)) {
+            const Vec2 there = place + monster->Position() - Feet();
+            report.trouble += fmt::format("; {} at {:.1f},{:.1f}", monster->ID(), there.x, there.y);
+        }
+    }
+    LeaveScene();
+    Rest();
+    Moment(NamesOf(report.outcome)[static_cast<int>(report.outcome)]);
+    return report;
+}
+
+void Pilot::Act() {
+    if (UIManager::Instance()->maskBlack) return Rest();
+    if (scene != Scenes::Get().Active()) EnterScene();
+    if (!Dialogue::Get().CurrentPage().text.empty()) {
+        Rest();
+        return driver.Press("E");
+    }
+    if (UIDropItemCtrl::Instance()->GreenCount() > 0 &&
+        Player().CurrentHP() + HEARTS_PER_PILL <= Player().MaxHP()) {
+        driver.Down("1");
+        driver.Up("1");
+    }
+    const auto room = DungeonManager::Instance()->CurrentRoomManager();
+    if (room && !std::ranges::count(entered, room) &&
+        InsideOf(*room).Overlaps(Player().playerActor->Require<Collider>()->Bounds())) {
+        entered.push_back(room);
+        MadeProgress();
+    }
+    if (!Fight()) RunErrand();
+}
+
+void Pilot::EnterScene() {
+    LeaveScene();
+    scene = Scenes::Get().Active();
+    scenesPlayed.push_back(scene);
+    MadeProgress();
+    Moment("start");
+}
+
+void Pilot::LeaveScene() {
+    const int cleared = std::ssize(entered) - (arena && !entered.empty());
+    report.rooms += cleared;
+    report.roomsMissed += std::ssize(rooms) - cleared;
+    entered.clear();
+    rooms.clear();
+    settled.clear();
+    ways.reset();
+    arena.reset();
+    errand.reset();
+}
+
+void Pilot::Survey() {
+    rooms = Stage().GetAllInChildren<RoomManager>();
+    std::vector<Rect> areas;
+    for (const auto& room : rooms) areas.push_back(OutlineOf(*room));
+    if (areas.empty()) areas.push_back(WHOLE_STAGE);
+    ways.emplace(areas, Abilities::OfPlayer());
+}
+
+bool Pilot::Fight() {
+    const auto room = DungeonManager::Instance()->CurrentRoomManager();
+    const Rect area = room ? OutlineOf(*room) : WHOLE_STAGE;
+    const auto monsters = Fighter::MonstersIn(area);
+    const bool isShutIn = room && !room->AreDoorsOpen();
+    if (!isShutIn && (monsters.empty() || !WeaponManager::Instance()->currentWeapon)) {
+        if (arena) EndFight();
+        return false;
+    }
+    if (!arena) {
+        arena.emplace(std::vector{area}, Abilities::OfPlayer());
+        fightStart = Time::RealNow();
+        errand.reset();
+    }
+    if (monsters.empty()) {
+        fighter.Rest();
+        legs.Pursue({*arena, arena->CostsTo([](Vec2) { return 0.f; }), [](const Walker&) { return true; }});
+        return true;
+    }
+    if (!bossStart && std::ranges::any_of(monsters, [](const auto& monster) { return monster->isBoss; }))
+        bossStart = Time::Now();
+    if (fighter.Fight(monsters, *arena)) MadeProgress();
+    return true;
+}
+
+void Pilot::EndFight() {
+    arena.reset();
+    if (bossStart) report.bossSeconds.push_back(Time::Now() - *std::exchange(bossStart, {}));
+    fighter.Rest();
+    nextLook = Time::RealNow() + SETTLING;
+    Moment("cleared");
+}
+
+void Pilot::RunErrand() {
+    const float now = Time::RealNow();
+    if (errand && !errand->subject) Finish();
+    if (!errand && now >= nextLook && Player().playerActor->IsGrounded()) ChooseErrand();
+    if (!errand) return legs.Rest();
+
+    if (now > errandDeadline) {
+        // Loot is let go. Anything else is tried again, as the ground may have changed.
+        if (errand->kind == Errand::Kind::Loot) settled.push_back(errand->subject);
+        if (errand->kind != Errand::Kind::Loot) ways.reset();
+        errand.reset();
+        return legs.Stumble();
+    }
+    const Abilities abilities = Abilities::OfPlayer();
+    const Ref<KeyReceiver> receiver = dynamic_cast<KeyReceiver*>(errand->subject.Get());
+    if (receiver && receiver->IsRunning()) return Interact(*receiver);
+    if (!receiver && Walker{.feet = Feet()}.Body(abilities).Overlaps(errand->area)) return Finish();
+    legs.Pursue(
+        {*ways, costs, [&](const Walker& walker) { return walker.Body(abilities).Overlaps(errand->area); }});
+}
+
+void Pilot::ChooseErrand() {
+    nextLook = Time::RealNow() + BETWEEN_LOOKS;
+    if (!ways || rooms != Stage().GetAllInChildren<RoomManager>()) Survey();
+    std::pair best{Errand::Kind::WayOut, WayFinder::NO_WAY};
+    for (Errand& candidate : FindErrands()) {
+        const bool isInUnknownRoom = std::ranges::any_of(rooms, [&](const auto& room) {
+            return OutlineOf(*room).Contains(candidate.area.Centre()) && !std::ranges::count(entered, room);
+        });
+        if (candidate.kind > best.first || std::ranges::count(settled, candidate.subject)) continue;
+        if (candidate.kind < Errand::Kind::Room && isInUnknownRoom) continue;
+        if ((candidate.kind == Errand::Kind::Room || candidate.kind == Errand::Kind::BossRoom) &&
+            !isInUnknownRoom)
+            continue;
+        // Towards the middle, so that of two things side by side the right one answers.
+        if (candidate.kind < Errand::Kind::Room)
+            candidate.area = Rect::Around(candidate.area.Centre(), {0.2f, candidate.area.Size().y - 0.2f});
+        WayFinder::Costs there = ways->CostsToTouch(candidate.area);
+        const std::pair rank{candidate.kind, ways->CostAt(there, Feet())};
+        if (rank.second == WayFinder::NO_WAY || rank >= best) continue;
+        best = rank;
+        errand = candidate;
+        costs = std::move(there);
+    }
+    errandDeadline = Time::RealNow() + ERRAND_SLACK + ERRAND_ALLOWANCE * best.second * Time::FRAME;
+}
+
+void Pilot::Finish() {
+    if (errand->kind < Errand::Kind::Room) {
+        settled.push_back(errand->subject);
+        MadeProgress();
+    }
+    errand.reset();
+    nextLook = 0;
+}
+
+void Pilot::Interact(KeyReceiver& receiver) {
+    const KeyReceiver::Target target = receiver.Kind();
+    Rest();
+    Finish();
+    driver.Press("E");
+    // The compare card takes the same key for a yes.
+    if (UIManager::Instance()->Owner().GetInChildren<UIPickUpContentPanel>()->IsVisible()) driver.Press("E");
+    if (target == KeyReceiver::Target::LockedDoor) ways.reset();
+    nextLook = Time::RealNow() + SETTLING;
+}
+
+void Pilot::Rest() {
+    legs.Rest();
+    fighter.Rest();
+}
+
+void Pilot::Moment(const std::string& what) const {
+    if (settings.onMoment) settings.onMoment(what);
+}
+
+}  // namespace cinnabar

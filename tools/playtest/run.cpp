@@ -1,0 +1,54 @@
+#include "playtest/run.h"
+
+#include "combat/weapons/weapon_manager.h"
+#include "core/data/rows.h"
+#include "core/framework/game_handler.h"
+#include "core/framework/scene_handler.h"
+#include "engine/scene/scenes.h"
+#include "playtest/pilot/pilot.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace cinnabar {
+
+Json PlayRun(Driver& driver, const RunOptions& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    // Only there and at home does a run begin, with a new player.
+    driver.Scene(scenes::TRAINING);
+    if (options.from != scenes::TRAINING) driver.Scene(options.from);
+    if (options.weapon && !driver.Command(fmt::format("ChangeWeaponTo {} false", options.weapon))) {
+        throw std::invalid_argument(fmt::format("there is no weapon {}", options.weapon));
+    }
+    Pilot::Settings settings{options.invincible, options.until, {}};
+    if (!options.shots.empty()) {
+        std::filesystem::create_directories(options.shots);
+        settings.onMoment = [&, count = 0](const std::string& what) mutable {
+            driver.Shot().Save(fmt::format("{}/{}-{:02}-{}-{}.png", options.shots, Host().seed, count++,
+                                           Scenes::Get().Active(), what));
+        };
+    }
+    const float gameStart = Time::RealNow();
+    const Pilot::Report report = Pilot(driver, settings).Play();
+
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    const Weapons* weapon = WeaponManager::Instance()->currentWeapon;
+    const SaveData& record = GameHandler::Instance()->saveData;
+    Json line{{"outcome", NamesOf(report.outcome)[static_cast<int>(report.outcome)]},
+              {"scene", Scenes::Get().Active()},
+              {"rooms", report.rooms},
+              {"rooms_missed", report.roomsMissed},
+              {"hearts_lost", report.heartsLost},
+              {"weapon", weapon ? weapon->ID : 0},
+              {"boss_seconds", std::vector<int>(report.bossSeconds.begin(), report.bossSeconds.end())},
+              {"record",
+               {{"bosses", {record.Boss1, record.Boss2, record.Boss3}}, {"successes", record.SuccessCount}}},
+              {"game_seconds", std::lround(Time::RealNow() - gameStart)},
+              {"wall_seconds", std::round(wall.count() * 10) / 10}};
+    if (!report.trouble.empty()) line["trouble"] = report.trouble;
+    return line;
+}
+
+}  // namespace cinnabar
