@@ -95,6 +95,24 @@ TEST_F(ScriptedPlatform, AFailedReadKeepsTheLocalRecordAndStopsUploads) {
     EXPECT_TRUE(cloud->first->uploads.empty());
 }
 
+TEST_F(ScriptedPlatform, AChangeOfUserInMidRunBringsTheTitleAndThatUsersRecord) {
+    game.Scene("Test0");
+    const auto second = std::make_shared<ScriptedArchive>();
+    Tell(cloud->userChanged, second);
+    Tell(second->answer, RecordWithKills(5));
+    Tell(cloud->first->answer, RecordWithKills(9));  // too late
+    Upload();
+    EXPECT_EQ(Kills(), 5);
+    EXPECT_EQ(second->uploads.size(), 1);
+    EXPECT_TRUE(cloud->first->uploads.empty());
+    EXPECT_TRUE(game.WaitUntil([] { return Scenes::Get().Active() == scenes::TITLE; }, 5));
+
+    Tell(cloud->userChanged, nullptr);
+    Upload();
+    EXPECT_EQ(Kills(), 0);
+    EXPECT_EQ(second->uploads.size(), 1);
+}
+
 TEST_F(ScriptedPlatform, AnAnswerToAGameThatHasQuitIsDropped) {
     const auto late = cloud->first->answer;
     game.Restart();
