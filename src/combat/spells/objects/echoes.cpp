@@ -68,7 +68,10 @@ public:
     }
 
 private:
-    void OnPress() override { go->SetActive(true); }
+    void OnPress() override {
+        // The blade may end before its holder does.
+        if (go) go->SetActive(true);
+    }
 
     Ref<GameObject> go;
 };
