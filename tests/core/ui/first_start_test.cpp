@@ -50,6 +50,17 @@ TEST_F(FirstStartTest, TheIntroLeadsToATitleThatOffersTheTutorialUntilHomeIsReac
     EXPECT_TRUE(Arrives("Level0"));
 }
 
+TEST_F(FirstStartTest, EachLinkOpensItsOwnPageAndTheWordsBetweenThemNone) {
+    game.Scene("Start");
+    const Vec2 between = Thing("Canvas/Links").Require<RectTransform>()->ScreenBox().Centre();
+    game.Tap(between);
+    EXPECT_EQ(log.Count("opening"), 0);
+    game.Tap(between - Vec2(90, 0));
+    EXPECT_EQ(log.Count("agreement.html"), 1);
+    game.Tap(between + Vec2(90, 0));
+    EXPECT_EQ(log.Count("privacy.html"), 1);
+}
+
 TEST_F(FirstStartTest, TheTutorialIsPassedOnlyByDoingWhatItTeaches) {
     game.Scene("Level-1");
     WatchOpening();
