@@ -86,6 +86,11 @@ void Driver::Press(const std::string& key) {
     Frames(1);
 }
 
+void Driver::Flick(const std::string& key) {
+    Down(key);
+    Up(key);
+}
+
 void Driver::Touch(PointerEvent::Kind kind, Vec2 point, int finger) {
     Input::Get().Push(PointerEvent{kind, finger, point});
 }

@@ -44,6 +44,8 @@ public:
     void Up(const std::string& key) { SetControl(key, 0); }
     /// Down for two frames, then up for one.
     void Press(const std::string& key);
+    /// Down and up again within the next frame.
+    void Flick(const std::string& key);
     void Touch(PointerEvent::Kind kind, Vec2 point, int finger = 0);
     void Tap(Vec2 point);
     /// One stroke through the corners, at the pace of a finger.

@@ -12,13 +12,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets.h"
+#include "playtest/pilot/pilot.h"
 
 #include <fmt/core.h>
 
 namespace cinnabar {
 namespace {
 
-constexpr float SECONDS_PER_SCENE = 40, SECONDS_BETWEEN_CHECKS = 10;
+constexpr float SECONDS_PER_SCENE = 40, SECONDS_BETWEEN_CHECKS = 10, LONGEST_LIFT = 40;
 /// No level is so deep that a fall in it lasts as long.
 constexpr float LONGEST_FALL = 5;
 constexpr int TRIES_TO_GO_ON = 120, FINGERS = 3;
@@ -42,17 +43,21 @@ public:
         }
         driver.Restart();
         driver.Reseed(random.Bits());
-        // The levels expect the player that the training hall makes.
-        driver.Scene(scenes::TRAINING);
-        driver.Scene(Pick(scenes));
+        const std::string scene = Pick(scenes);
+        // The levels expect a player, which the training hall makes.
+        if (scene != scenes::INTRO) driver.Scene(scenes::TRAINING);
+        driver.Scene(scene);
         for (float left = seconds; left > 0; left -= SECONDS_BETWEEN_CHECKS) {
+            // By itself it would hardly ever get as far as a fight.
+            if (GameHandler::Instance()->playerOn && random.Chance(0.5f))
+                Pilot(driver, {.seconds = random.Range(1, LONGEST_LIFT)}).Play();
             const float end = Time::RealNow() + SECONDS_BETWEEN_CHECKS;
             while (Time::RealNow() < end && !Host().quitRequested) {
                 Act();
                 driver.Frames(random.Between(0, 12));
                 if (IsPlayerLost()) return Fail("the player is outside the level");
             }
-            if (!FindWayOn()) return Fail("there is no way on");
+            if (!FindWayOn()) return Fail(fmt::format("there is no way on: {}", Hindrance()));
             if (Host().quitRequested) break;
         }
         return true;
@@ -122,21 +127,28 @@ private:
                actor->velocity.y < -100;
     }
 
-    static bool IsInControl() {
-        if (Host().quitRequested || Scenes::Get().Active() == scenes::TITLE) return true;
+    /// What keeps the player from playing; empty when nothing does.
+    static std::string_view Hindrance() {
+        if (Host().quitRequested || Scenes::Get().Active() == scenes::TITLE) return {};
+        if (Time::Scale() == 0) return "time stands still";
+        if (UIManager::Instance()->maskBlack) return "the screen is black";
+        if (!GameHandler::Instance()->playerOn || PlayerManager::Instance()->IsDead())
+            return "no player is alive";
+        if (Input::Get().Typist()) return "a text field has the keyboard";
         const auto input = InputManager::Instance();
-        return Time::Scale() > 0 && !UIManager::Instance()->maskBlack &&
-               !PlayerManager::Instance()->IsDead() && !Input::Get().Typist() &&
-               input->playerInput->IsActive() && input->PlayerMovementInput->Enabled() &&
-               input->PlayerJump->Enabled() && input->PlayerDash->Enabled() &&
-               input->PlayerMainAttack->Enabled();
+        if (!input->playerInput->IsActive()) return "input is suspended";
+        for (const auto& action :
+             {input->PlayerMovementInput, input->PlayerJump, input->PlayerDash, input->PlayerMainAttack}) {
+            if (!action->Enabled()) return "an action is switched off";
+        }
+        return {};
     }
 
     /// Does what a puzzled player would, until the disciple obeys again.
     bool FindWayOn() {
         Input::Get().Push(FocusLostEvent{});
         for (int tries = 0; tries < TRIES_TO_GO_ON; ++tries) {
-            if (driver.WaitUntil(IsInControl, 0.5f)) return true;
+            if (driver.WaitUntil([] { return Hindrance().empty(); }, 0.5f)) return true;
             random.Chance(0.5f) ? TapAButton() : driver.Press(Pick<std::string>({"E", "Escape", "Space"}));
         }
         return false;

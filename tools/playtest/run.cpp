@@ -22,7 +22,7 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
     if (options.weapon && !driver.Command(fmt::format("ChangeWeaponTo {} false", options.weapon))) {
         throw std::invalid_argument(fmt::format("there is no weapon {}", options.weapon));
     }
-    Pilot::Settings settings{options.invincible, options.until, {}};
+    Pilot::Settings settings{.invincible = options.invincible, .until = options.until};
     if (!options.shots.empty()) {
         std::filesystem::create_directories(options.shots);
         settings.onMoment = [&, count = 0](const std::string& what) mutable {
@@ -42,7 +42,7 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
               {"rooms_missed", report.roomsMissed},
               {"hearts_lost", report.heartsLost},
               {"weapon", weapon ? weapon->ID : 0},
-              {"boss_seconds", std::vector<int>(report.bossSeconds.begin(), report.bossSeconds.end())},
+              {"boss_seconds", report.bossSeconds},
               {"record",
                {{"bosses", {record.Boss1, record.Boss2, record.Boss3}}, {"successes", record.SuccessCount}}},
               {"game_seconds", std::lround(Time::RealNow() - gameStart)},

@@ -8,8 +8,8 @@ namespace cinnabar {
 struct RunOptions {
     bool invincible = false;
     /// Where pictures go, if anywhere.
-    std::string shots;
-    std::string from = "Level1", until;
+    std::string shots{};
+    std::string from = "Level1", until{};
     /// Handed over before the start, for a scene that offers none; 0 for none.
     int weapon = 0;
 };

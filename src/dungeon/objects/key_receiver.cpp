@@ -41,6 +41,8 @@ void KeyReceiver::OnDisable() {
 }
 
 void KeyReceiver::RespondToInteraction() {
+    // A door used from the pause menu would raise a mask that only a running clock takes away.
+    if (Time::Scale() == 0) return;
     switch (target) {
         case Target::SceneTransfer: return TransferScene();
         case Target::SecretRoomTransfer:

@@ -134,6 +134,10 @@ TEST_P(TalismanTest, LeavesNothingBehindWhenItIsEaten) {
     SpawnStill(GLUTTON, GetParam().distance)->SetLookingDirectionToPlayer();
     const auto before = Borrowable();
     Cast(Body().Position() + Vec2(GetParam().distance - 1, 2));
+    for (int press = 0; GetParam().needsAttacks && press < 6; ++press) {
+        game.Wait(0.5f);
+        game.Press("J");
+    }
     game.Wait(LONGEST_LIFE);
     const auto after = Borrowable();
     for (const char* name :

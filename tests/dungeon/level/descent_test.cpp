@@ -53,6 +53,14 @@ protected:
     }
 };
 
+TEST_F(Descent, NoExitIsUsedFromThePauseMenu) {
+    StandAt(FindByName("Descent")->Position());
+    game.Press("Escape");
+    game.Press("E");
+    game.Wait(1);
+    EXPECT_EQ(Scenes::Get().Active(), "Test0");
+}
+
 TEST_F(Descent, EachExitOpensWithItsFightAndLeadsOneLevelDown) {
     Use(*FindByName("Descent"));
     for (const std::string level : {"Level1", "Level2"}) {

@@ -86,8 +86,9 @@ TEST_F(Bosses, TheBullDrawsByWeightAndHoldsBackWhenNothingIsAvailable) {
 
 TEST_F(Bosses, NoBlowTakesTheHorsePastHalfBeforeHeHasChanged) {
     const auto horse = Spawn(HORSE, 8);
-    EXPECT_TRUE(Hit(*horse, 5000));
-    EXPECT_EQ(horse->healthSystem->CurrentHP(), 700);
+    const float health = horse->healthSystem->CurrentHP();
+    EXPECT_TRUE(Hit(*horse, 2 * health));
+    EXPECT_EQ(horse->healthSystem->CurrentHP(), health / 2);
     game.Wait(0.9f);
     EXPECT_FALSE(Hit(*horse, 1));
     horse->ChooseAttackIndex();
@@ -108,7 +109,7 @@ TEST_F(Bosses, TheJudgeMindsHisCooldownsAndCallsAssistantsAboveTheFloor) {
         return attacks;
     };
     EXPECT_THAT(drawn(), ElementsAre("Attack1", "Attack2", "Attack3"));
-    Hit(*judge, 900);
+    Hit(*judge, judge->healthSystem->CurrentHP() / 2);
     for (int call = 0; call < 8; ++call) judge->Attack3_On();
     EXPECT_THAT(drawn(), ElementsAre("Attack1", "Attack2", "Attack4"));
     game.Frames(3);

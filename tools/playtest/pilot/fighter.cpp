@@ -181,8 +181,7 @@ void Fighter::Cast() {
         }
         driver.Touch(PointerEvent::Kind::Down, stroke.front(), BRUSH_FINGER);
     } else if (canPay(SpellHandler::Instance()->attackSpell->CurrentSpell())) {
-        driver.Down("Q");
-        driver.Up("Q");
+        driver.Flick("Q");
     }
 }
 

@@ -16,6 +16,8 @@ constexpr int FORESIGHT = 30;
 
 // Prices, in frames.
 constexpr float HIT = 2000, NOT_THERE = 40, DASH = 60, LOST = 20000;
+/// Else, where no real move is quite as quick as the way finder hoped, standing still would be best for ever.
+constexpr float NO_NEARER = 80;
 /// The share of its length that a move costs when it meets the goal on its way.
 constexpr float AFTER_MEETING = 0.4f;
 
@@ -55,6 +57,7 @@ void Legs::Choose(const Goal& goal) {
     abilities = Abilities::OfPlayer();
     terrain = WayFinder::TerrainAround(walker.feet);
     sinceChoice = 0;
+    if (walker.grounded) costHere = goal.ways.CostAt(goal.costs, walker.feet);
     const std::vector<Move>& moves = Move::From(walker.grounded);
     if (std::exchange(stumbles, false)) {
         move = moves[random.Below(moves.size())];
@@ -99,7 +102,7 @@ float Legs::Price(const Move& candidate, int from, const Goal& goal, float toBea
     const float onward = std::min(goal.ways.CostAt(goal.costs, trial.feet), LOST);
     const float way = metAt && onward < LOST
                           ? *metAt + frames * AFTER_MEETING + (goal.isMet(trial) ? 0 : NOT_THERE / 4)
-                          : frames + onward + NOT_THERE;
+                          : frames + onward + NOT_THERE + (onward > costHere - 1 ? NO_NEARER : 0);
     // Coming to rest must be safe too.
     const int rested = threats.Empty() ? frames + 4 : FORESIGHT;
     while (frames < rested) step({});

@@ -49,6 +49,8 @@ private:
     Walker walker;
     std::optional<Move> move;
     int frame = 0, sinceChoice = 0;
+    /// Of the way from where the player last chose a move on the ground.
+    float costHere = 0;
     Keys held;
 };
 

@@ -28,7 +28,7 @@ constexpr float PATIENCE = 90, LONGEST_FIGHT = 900, ERRAND_SLACK = 5, BETWEEN_LO
 constexpr float SETTLING = 0.7f;
 /// Times the way finder's estimate.
 constexpr float ERRAND_ALLOWANCE = 2;
-constexpr float HEARTS_PER_PILL = 2;
+constexpr float HEARTS_PER_PILL = 2, LOW_SP = 20;
 /// The place of a fight in a scene that has no rooms.
 const Rect WHOLE_STAGE = Rect::Around({}, {100, 60});
 
@@ -47,10 +47,11 @@ Pilot::Pilot(Driver& driver, Settings given)
 
 Pilot::Report Pilot::Play() {
     MadeProgress();
+    const float end = Time::RealNow() + settings.seconds;
     const auto outcome = [&]() -> std::optional<Outcome> {
         if (Player().IsDead()) return Outcome::died;
         if (UIManager::Instance()->failUI->IsVisible()) return Outcome::won;
-        if (Scenes::Get().Active() == settings.until) return Outcome::arrived;
+        if (Scenes::Get().Active() == settings.until || Time::RealNow() >= end) return Outcome::arrived;
         if (std::ranges::count(scenesPlayed, scene) > 1) return Outcome::stuck;
         const float now = Time::RealNow();
         if (now > lastProgress + PATIENCE || (arena && now > fightStart + LONGEST_FIGHT))
@@ -91,11 +92,7 @@ void Pilot::Act() {
         Rest();
         return driver.Press("E");
     }
-    if (UIDropItemCtrl::Instance()->GreenCount() > 0 &&
-        Player().CurrentHP() + HEARTS_PER_PILL <= Player().MaxHP()) {
-        driver.Down("1");
-        driver.Up("1");
-    }
+    TakePills();
     const auto room = DungeonManager::Instance()->CurrentRoomManager();
     if (room && !std::ranges::count(entered, room) &&
         InsideOf(*room).Overlaps(Player().playerActor->Require<Collider>()->Bounds())) {
@@ -103,6 +100,13 @@ void Pilot::Act() {
         MadeProgress();
     }
     if (!Fight()) RunErrand();
+}
+
+void Pilot::TakePills() {
+    const auto pouch = UIDropItemCtrl::Instance();
+    if (pouch->GreenCount() > 0 && Player().CurrentHP() + HEARTS_PER_PILL <= Player().MaxHP())
+        driver.Flick("1");
+    if (pouch->BlueCount() > 0 && bossStart && Player().CurrentSP() < LOW_SP) driver.Flick("2");
 }
 
 void Pilot::EnterScene() {
@@ -160,7 +164,7 @@ bool Pilot::Fight() {
 
 void Pilot::EndFight() {
     arena.reset();
-    if (bossStart) report.bossSeconds.push_back(Time::Now() - *std::exchange(bossStart, {}));
+    if (bossStart) report.bossSeconds[scene] += Time::Now() - *std::exchange(bossStart, {});
     fighter.Rest();
     nextLook = Time::RealNow() + SETTLING;
     Moment("cleared");

@@ -17,9 +17,11 @@ public:
         /// Nothing hurts the player, so nothing is dodged either.
         bool invincible = false;
         /// The scene at which to stop, if any.
-        std::string until;
+        std::string until{};
+        /// After this long it stops too, as if it had arrived.
+        float seconds = INFINITY;
         /// Called at moments worth a picture, with a word for each.
-        std::function<void(const std::string&)> onMoment;
+        std::function<void(const std::string&)> onMoment{};
     };
 
     struct Report {
@@ -27,7 +29,8 @@ public:
         /// Entered and, if there was a fight, cleared; and left without that.
         int rooms = 0, roomsMissed = 0;
         int heartsLost = 0;
-        std::vector<float> bossSeconds;
+        /// By scene.
+        std::map<std::string, int> bossSeconds;
         /// What it was at when it got stuck.
         std::string trouble;
     };
@@ -38,6 +41,7 @@ public:
 private:
     /// Sets the keys for one frame, or plays a few frames by itself.
     void Act();
+    void TakePills();
     void EnterScene();
     void LeaveScene();
     void Survey();

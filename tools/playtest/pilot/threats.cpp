@@ -1,6 +1,8 @@
 #include "playtest/pilot/threats.h"
 
 #include "combat/damage/monster_attack_effect.h"
+#include "combat/traps/detect_and_damage.h"
+#include "combat/traps/hazards.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/monsters/monster_ctrl.h"
 #include "engine/animation/animator.h"
@@ -13,15 +15,30 @@ namespace {
 
 const Vec2 SIGHT{30, 22};
 const Vec2 MARGIN{0.3f, 0.2f};
-/// How far a blow is taken to reach beyond the body, where the monster does not show its area.
-constexpr float USUAL_REACH = 2.5f;
+/// How far any attack is taken to reach beyond the body, at the least.
+constexpr float USUAL_REACH = 2;
 /// Anything faster has been put somewhere, and has not flown there.
 constexpr float FASTEST_FLIGHT = 1.5f;
 
+bool IsHarmful(const Collider& collider) {
+    if (collider.Get<FallingRock>()) return !collider.trigger;
+    return collider.HasTag("MonsterProjectile") || collider.Get<MonsterAttackEffectCtrlBase>() ||
+           collider.Get<OnCollisionDamageOn>();
+}
+
 bool IsWindingUp(const MonsterCtrl& monster) {
     const auto animator = monster.Owner().GetInChildren<Animator>();
-    return animator && (animator->State().find("WindUp") != std::string::npos ||
-                        animator->State().find("Windup") != std::string::npos);
+    return animator && animator->State().ends_with("WindUp");
+}
+
+/// Wherever one of its blows could land.
+Rect ReachOf(const MonsterCtrl& monster, const Rect& body) {
+    const auto blows = monster.Owner().GetAllInChildren<MonsterAttackEffectCtrlBase>();
+    Rect reach = body.Joined(body.Shifted(monster.Facing() * USUAL_REACH));
+    for (const auto& blow : blows) {
+        if (blow->cd2d) reach = reach.Joined(blow->cd2d->Bounds());
+    }
+    return reach;
 }
 
 }  // namespace
@@ -29,7 +46,7 @@ bool IsWindingUp(const MonsterCtrl& monster) {
 void Threats::Look(Vec2 around) {
     const std::vector<Threat> before = std::exchange(threats, {});
     for (const auto& collider : Physics::OverlapBox(Rect::Around(around, SIGHT))) {
-        if (!collider->Get<MonsterAttackEffectCtrlBase>()) continue;
+        if (!IsHarmful(*collider)) continue;
         Threat& threat = threats.emplace_back(collider, collider->Bounds().Grown(MARGIN));
         const auto seen = std::ranges::find(before, collider, &Threat::source);
         if (seen != before.end()) threat.velocity = threat.area.Centre() - seen->area.Centre();
@@ -39,8 +56,7 @@ void Threats::Look(Vec2 around) {
         const auto monster = object && object->IsActive() ? object->Get<MonsterCtrl>() : nullptr;
         const auto body = monster ? monster->Get<Collider>() : nullptr;
         if (!body || !monster->IsAlive() || !IsWindingUp(*monster)) continue;
-        const Rect area = body->Bounds();
-        threats.push_back({{}, area.Joined(area.Shifted(monster->Facing() * USUAL_REACH)).Grown(MARGIN)});
+        threats.push_back({{}, ReachOf(*monster, body->Bounds()).Grown(MARGIN)});
     }
 }
 
