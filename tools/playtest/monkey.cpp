@@ -122,6 +122,8 @@ private:
     }
 
     static bool IsPlayerLost() {
+        // The title has no floor for one who comes back to it, and does not show them.
+        if (Scenes::Get().Active() == scenes::TITLE) return false;
         const auto actor = PlayerManager::Instance()->playerActor;
         return actor && !UIManager::Instance()->maskBlack && actor->NotGroundedTime() > LONGEST_FALL &&
                actor->velocity.y < -100;
