@@ -47,7 +47,13 @@ void Fight(benchmark::State& state) {
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
-BENCHMARK(Fight)->ArgNames({"monsters", "shots"})->Args({30, 200})->Args({300, 2000})->Iterations(FRAMES);
+BENCHMARK(Fight)
+    ->ArgNames({"monsters", "shots"})
+    ->Args({30, 200})
+    ->Args({75, 500})
+    ->Args({150, 1000})
+    ->Args({300, 2000})
+    ->Iterations(FRAMES);
 
 }  // namespace
 }  // namespace cinnabar

@@ -2,6 +2,8 @@
 
 #include "engine/scene/time.h"
 
+#include <algorithm>
+
 namespace cinnabar {
 
 struct Tween::State {
@@ -34,11 +36,14 @@ struct Tween::State {
     float elapsed = 0;
     bool paused = false;
     bool over = false;
+    /// The target's address, which is still needed when the target is gone.
+    const Object* filedUnder = nullptr;
 };
 
 Tween::Tween(const Object& target, float duration, std::function<void(float)> apply, float distance)
     : state(std::make_shared<State>(State{target, duration, std::move(apply), distance})) {
     Tweens::Get().running.push_back(state);
+    Tweens::Get().byTarget.emplace(state->filedUnder = &target, state.get());
 }
 
 Tween& Tween::With(Ease ease) {
@@ -128,9 +133,8 @@ Tween Tweens::Follow(GameObject& object, Route route, float duration, bool faceA
 }
 
 void Tweens::Kill(const Object& target) {
-    for (const auto& tween : Get().running) {
-        if (tween->target.Get() == &target) tween->over = true;
-    }
+    for (auto [entry, end] = Get().byTarget.equal_range(&target); entry != end; ++entry)
+        entry->second->over = true;
 }
 
 void Tweens::Run(Phase phase) {
@@ -142,8 +146,12 @@ void Tweens::Run(Phase phase) {
         Guarded(*tween.target, [&] { tween.Advance(dt); });
     }
     // A paused tween that nobody holds can never be resumed.
-    std::erase_if(running, [](const auto& tween) {
-        return tween->over || !tween->target || (tween->paused && tween.use_count() == 1);
+    std::erase_if(running, [this](const auto& tween) {
+        if (!tween->over && tween->target && !(tween->paused && tween.use_count() == 1)) return false;
+        const auto [first, end] = byTarget.equal_range(tween->filedUnder);
+        byTarget.erase(
+            std::find_if(first, end, [&](const auto& entry) { return entry.second == tween.get(); }));
+        return true;
     });
 }
 

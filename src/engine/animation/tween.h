@@ -4,6 +4,8 @@
 #include "engine/animation/route.h"
 #include "engine/scene/system.h"
 
+#include <unordered_map>
+
 namespace cinnabar {
 
 enum class Loop {
@@ -67,6 +69,7 @@ public:
 private:
     friend class Tween;
     std::vector<std::shared_ptr<Tween::State>> running;
+    std::unordered_multimap<const Object*, Tween::State*> byTarget;
 };
 
 }  // namespace cinnabar

@@ -12,6 +12,9 @@ constexpr int VELOCITY_ITERATIONS = 6;
 constexpr int POSITION_ITERATIONS = 2;
 /// Slower than this after a step, a body is at rest on that axis; code may test for exactly zero.
 constexpr float RESTING_SPEED = 1e-3f;
+/// A moving shape is filed with room for its coming steps, so that it is seldom filed again. A longer move
+/// is a teleport, and foretells nothing.
+constexpr float LONGEST_STEP = 1, STEPS_FORESEEN = 3;
 
 Collider& ColliderOf(b2Fixture* fixture) {
     return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -136,8 +139,11 @@ void PhysicsWorld::RefreshPieces(Collider& collider) {
     }
     for (std::size_t i = 0; i < state.pieces.size(); ++i) {
         ColliderPiece& piece = state.pieces[i];
+        const Vec2 before = piece.shape.Bounds().min;
         piece.shape = {state.shapes[i], pose};
-        trees[piece.layer].MoveProxy(piece.proxy, ToBox2d(piece.shape.Bounds()), b2Vec2(0, 0));
+        const Rect bounds = piece.shape.Bounds();
+        const Vec2 step = Distance(before, bounds.min) < LONGEST_STEP ? bounds.min - before : Vec2{};
+        trees[piece.layer].MoveProxy(piece.proxy, ToBox2d(bounds), ToBox2d(step * STEPS_FORESEEN));
     }
 }
 
