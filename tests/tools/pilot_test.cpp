@@ -18,9 +18,12 @@ TEST_F(Autopilot, WinsARunWhichIsRecordedOnce) {
     const Json run = PlayRun(game, {.invincible = true});
     EXPECT_EQ(run["outcome"], "won") << run;
     EXPECT_EQ(run["rooms_missed"], 0);
+    EXPECT_GT(run["chests"], 0);
+    EXPECT_GT(run["purchases"], 0);
     const SaveData& record = GameHandler::Instance()->saveData;
     EXPECT_THAT((std::array{record.Boss1, record.Boss2, record.Boss3, record.SuccessCount}),
                 testing::Each(1));
+    EXPECT_EQ(LoadValue<std::vector<std::string>>("PersonSkin").value().size(), 1);
 }
 
 TEST_F(Autopilot, ItsWalkerGoesWhereThePlayerGoes) {

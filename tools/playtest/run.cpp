@@ -41,6 +41,8 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
               {"rooms", report.rooms},
               {"rooms_missed", report.roomsMissed},
               {"hearts_lost", report.heartsLost},
+              {"chests", report.chests},
+              {"purchases", report.purchases},
               {"weapon", weapon ? weapon->ID : 0},
               {"boss_seconds", report.bossSeconds},
               {"record",

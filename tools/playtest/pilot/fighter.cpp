@@ -25,7 +25,7 @@ constexpr float HAND_HEIGHT = 0.65f;
 constexpr int FRAMES_BETWEEN_PLANS = 12, FRAMES_PER_TACTIC = 300, FRAMES_BETWEEN_CASTS = 150;
 // Prices, in frames.
 constexpr float PER_UNIT_TOO_FAR = 30, PER_UNIT_UP = 10, OUT_OF_SIGHT = 400, ANOTHER_TARGET = 40,
-                UNTOUCHABLE = 1000;
+                FIRM_CHOICE = 1000;
 
 constexpr int BRUSH_FINGER = 1, BRUSH_FRAMES_PER_LINE = 10;
 /// As shares of the screen's height.
@@ -109,17 +109,16 @@ void Fighter::Rest() {
 void Fighter::ChooseTarget(const std::vector<Ref<MonsterCtrl>>& monsters, const WayFinder& ways) {
     const Vec2 feet = PlayerManager::Instance()->playerActor->Position();
     const Ref<MonsterCtrl> before = target;
+    // A tactic is tried on one monster. The last begins with another, which may be what guards the first.
+    const bool movesOn =
+        tactic == Tactic::Close && fruitlessFrames % FRAMES_PER_TACTIC < FRAMES_BETWEEN_PLANS;
+    const float priceOfChange = movesOn                   ? -FIRM_CHOICE
+                                : tactic == Tactic::Usual ? ANOTHER_TARGET
+                                                          : FIRM_CHOICE;
     const auto trouble = [&](const Ref<MonsterCtrl>& monster) {
         const Vec2 way = BodyOf(*monster)->Bounds().Clamped(feet) - feet;
-        // When the nearest cannot be hurt, another may be the reason.
-        const float change =
-            tactic == Tactic::Close && fruitlessFrames % FRAMES_PER_TACTIC < FRAMES_BETWEEN_PLANS
-                ? -UNTOUCHABLE
-                : ANOTHER_TARGET;
-        const bool staysChosen = tactic != Tactic::Usual && change > 0;
-        return PER_UNIT_UP * (std::abs(way.x) + 2 * std::abs(way.y)) + (monster == before ? 0
-                                                                        : staysChosen     ? UNTOUCHABLE
-                                                                                          : change);
+        return PER_UNIT_UP * (std::abs(way.x) + 2 * std::abs(way.y)) +
+               (monster == before ? 0 : priceOfChange);
     };
     target = std::ranges::min(monsters, {}, trouble);
     costs = CostsToStrike(*target, ways);

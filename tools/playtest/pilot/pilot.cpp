@@ -185,7 +185,7 @@ void Pilot::RunErrand() {
     }
     const Abilities abilities = Abilities::OfPlayer();
     const Ref<KeyReceiver> receiver = dynamic_cast<KeyReceiver*>(errand->subject.Get());
-    if (receiver && receiver->IsRunning()) return Interact(*receiver);
+    if (receiver && receiver->IsRunning()) return Interact(receiver);
     if (!receiver && Walker{.feet = Feet()}.Body(abilities).Overlaps(errand->area)) return Finish();
     legs.Pursue(
         {*ways, costs, [&](const Walker& walker) { return walker.Body(abilities).Overlaps(errand->area); }});
@@ -226,13 +226,16 @@ void Pilot::Finish() {
     nextLook = 0;
 }
 
-void Pilot::Interact(KeyReceiver& receiver) {
-    const KeyReceiver::Target target = receiver.Kind();
+void Pilot::Interact(Ref<KeyReceiver> receiver) {
+    const KeyReceiver::Target target = receiver->Kind();
+    const float money = Player().Money();
     Rest();
     Finish();
     driver.Press("E");
     // The compare card takes the same key for a yes.
     if (UIManager::Instance()->Owner().GetInChildren<UIPickUpContentPanel>()->IsVisible()) driver.Press("E");
+    report.chests += target == KeyReceiver::Target::Chest && !receiver;
+    report.purchases += target == KeyReceiver::Target::ShopItem && Player().Money() < money;
     if (target == KeyReceiver::Target::LockedDoor) ways.reset();
     nextLook = Time::RealNow() + SETTLING;
 }

@@ -28,7 +28,7 @@ public:
         Outcome outcome = Outcome::stuck;
         /// Entered and, if there was a fight, cleared; and left without that.
         int rooms = 0, roomsMissed = 0;
-        int heartsLost = 0;
+        int heartsLost = 0, chests = 0, purchases = 0;
         /// By scene.
         std::map<std::string, int> bossSeconds;
         /// What it was at when it got stuck.
@@ -51,7 +51,7 @@ private:
     void RunErrand();
     void ChooseErrand();
     void Finish();
-    void Interact(KeyReceiver& receiver);
+    void Interact(Ref<KeyReceiver> receiver);
     void Rest();
     void Moment(const std::string& what) const;
     void MadeProgress() { lastProgress = Time::RealNow(); }

@@ -100,8 +100,8 @@ void Walker::Step(const Keys& keys, const Abilities& abilities, const Terrain& t
     sinceJumpPress = keys.jumpPressed ? 0 : sinceJumpPress + DT;
     if (keys.dashPressed) dashLeft = 1;
     if (IsDashing()) {
-        const bool isBlocked = terrain.IsWallIn(Rect{feet, feet}.Joined(
-            {feet + Vec2(facing * DASH_CLEARANCE, 0), feet + Vec2(facing * DASH_CLEARANCE, SKIN)}));
+        const bool isBlocked =
+            terrain.IsWallIn(Rect::Around(feet + Vec2(facing * DASH_CLEARANCE / 2, 0), {DASH_CLEARANCE, 0}));
         velocity = {isBlocked ? 0 : facing * abilities.dashSpeed * dashLeft, 0};
         dashLeft = isBlocked ? 0 : dashLeft - DT / abilities.dashDuration - 1e-4f;
     } else {
