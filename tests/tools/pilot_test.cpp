@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
 #include "playtest/monkey.h"
+#include "playtest/pilot/visitor.h"
 #include "playtest/pilot/walker.h"
 #include "playtest/room_check.h"
 #include "playtest/run.h"
@@ -14,15 +15,25 @@ namespace {
 
 using Autopilot = GameTest;
 
-TEST_F(Autopilot, WinsARunWhichIsRecordedOnce) {
+TEST(WholeGame, AFirstStartLeadsToAWinThatTheSecondStartRemembers) {
+    LogWatch log;
+    Driver game({}, nullptr);
     const Json run = PlayRun(game, {.invincible = true});
     EXPECT_EQ(run["outcome"], "won") << run;
     EXPECT_EQ(run["rooms_missed"], 0);
     EXPECT_GT(run["chests"], 0);
     EXPECT_GT(run["purchases"], 0);
+    EXPECT_EQ(run["returned_to"], "Level0");
+
+    game.Restart();
+    game.Scene("Start");
+    Visitor visitor(game);
+    visitor.Click("Canvas/Play");
+    EXPECT_TRUE(visitor.Arrives("Level0"));
     const SaveData& record = GameHandler::Instance()->saveData;
     EXPECT_THAT((std::array{record.Boss1, record.Boss2, record.Boss3, record.SuccessCount}),
                 testing::Each(1));
+    EXPECT_FALSE(record.collections.empty());
     EXPECT_EQ(LoadValue<std::vector<std::string>>("PersonSkin").value().size(), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "core/framework/scene_handler.h"
 #include "engine/base/log.h"
 #include "engine/scene/content_check.h"
 #include "engine/storage/json.h"
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
             for (auto [seed, last] = ReadSeeds(seeds); seed <= last; ++seed) {
                 errors.clear();
                 settings.seed = seed;
-                Driver driver(settings);
+                const bool isFirstStart = *run && options.from == scenes::INTRO;
+                Driver driver(settings, isFirstStart ? nullptr : RememberConsent);
                 Json line{{"seed", seed}};
                 *run ? line.update(PlayRun(driver, options)) : RunMonkey(driver, seed, minutes);
                 line["errors"] = errors.size();

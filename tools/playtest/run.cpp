@@ -5,6 +5,7 @@
 #include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
 #include "engine/scene/scenes.h"
+#include "playtest/pilot/newcomer.h"
 #include "playtest/pilot/pilot.h"
 
 #include <fmt/core.h>
@@ -13,12 +14,22 @@
 #include <filesystem>
 
 namespace cinnabar {
+namespace {
+
+void GoToStart(Driver& driver, const std::string& from) {
+    if (from != scenes::INTRO) return driver.Scene(from);
+    Scenes::Get().Load(scenes::INTRO);
+    Newcomer newcomer(driver);
+    newcomer.StartGame();
+    newcomer.PassTutorial();
+    newcomer.SetOut();
+}
+
+}  // namespace
 
 Json PlayRun(Driver& driver, const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
-    // Only there and at home does a run begin, with a new player.
-    driver.Scene(scenes::TRAINING);
-    if (options.from != scenes::TRAINING) driver.Scene(options.from);
+    GoToStart(driver, options.from);
     if (options.weapon && !driver.Command(fmt::format("ChangeWeaponTo {} false", options.weapon))) {
         throw std::invalid_argument(fmt::format("there is no weapon {}", options.weapon));
     }
@@ -50,6 +61,10 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
               {"game_seconds", std::lround(Time::RealNow() - gameStart)},
               {"wall_seconds", std::round(wall.count() * 10) / 10}};
     if (!report.trouble.empty()) line["trouble"] = report.trouble;
+    if (options.from == scenes::INTRO && report.outcome == Pilot::Outcome::won) {
+        Newcomer(driver).GoHome();
+        line["returned_to"] = Scenes::Get().Active();
+    }
     return line;
 }
 
