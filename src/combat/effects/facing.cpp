@@ -1,6 +1,7 @@
 #include "combat/effects/helpers.h"
 #include "core/framework/input_manager.h"
 #include "core/framework/utilities.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
 
 namespace cinnabar {
@@ -66,6 +67,12 @@ public:
     void Start() override { Owner().Require(FaceX() >= 0 ? "Right" : "Left")->SetActive(true); }
 };
 
+/// For an aimed shot that has a top and a bottom.
+class KeepUpright : public Component {
+public:
+    void LateUpdate() override { Require<SpriteRenderer>()->flipY = Owner().Right().x < 0; }
+};
+
 }  // namespace
 
 void RegisterFacing(Registry& registry) {
@@ -73,7 +80,8 @@ void RegisterFacing(Registry& registry) {
         .Add<AutoAdjustToPlayerFaceDir>("AutoAdjustToPlayerFaceDir")
         .Add<EffectAutoRotatingInPlayerFaceDir>("EffectAutoRotatingInPlayerFaceDir")
         .Add<EffectAutoRotationInPlayerMoveDir>("EffectAutoRotationInPlayerMoveDir")
-        .Add<EffectsChooseHorizontalDir>("EffectsChooseHorizontalDir");
+        .Add<EffectsChooseHorizontalDir>("EffectsChooseHorizontalDir")
+        .Add<KeepUpright>("KeepUpright");
 }
 
 }  // namespace cinnabar

@@ -82,6 +82,10 @@ void Commands::InfinitySP() {
 void Commands::GoToLevel(int level) {
     const std::string scene = fmt::format("Level{}", level);
     if (!Scenes::Has(scene)) throw std::invalid_argument(fmt::format("there is no scene '{}'", scene));
+    // The levels below ground make no new player, and nothing there would start the clock again.
+    const PlayerManager& player = *PlayerManager::Instance();
+    if (level > 0 && (!player.playerCtrl || player.IsDead() || Time::Scale() == 0))
+        throw std::invalid_argument("that needs a run that is under way and not paused");
     SceneHandler::Instance()->LoadScene(scene);
 }
 

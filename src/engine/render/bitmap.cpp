@@ -36,7 +36,9 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
 }
 
 Bitmap Bitmap::Load(const std::string& path) {
-    return ToBitmap(Adopt(IMG_Load(path.c_str())));
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    if (!picture) throw std::runtime_error(path + ": expected a picture: " + SDL_GetError());
+    return ToBitmap(Adopt(picture));
 }
 
 std::string Bitmap::ToPng() const {

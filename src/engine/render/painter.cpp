@@ -42,6 +42,8 @@ Painter::Painter(Vec2 size)
 }
 
 Painter::~Painter() {
+    // A renderer that ends while it draws into a texture leaks its last commands.
+    SDL_SetRenderTarget(renderer, nullptr);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(memory);
 }

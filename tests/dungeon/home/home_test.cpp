@@ -99,17 +99,17 @@ TEST_F(HomeTest, APlantGrowsWithEveryVisitUpToItsLastPhase) {
     }
 }
 
-TEST_F(HomeTest, WaterIsCarriedFromTheWellWithOrWithoutHovering) {
+TEST_F(HomeTest, WaterIsCarriedFromTheWellByFingerAndByMouse) {
     WalkTo(14);
     const Vec2 well = OnScreen(Thing("Courtyard/Garden/Well").Position() + Vec2(0, 2));
-    for (const int index : {2, 1}) {
-        if (index == 1) {
-            game.Touch(Kind::Move, well);
+    for (const auto& [index, pointer] : {std::pair{2, 0}, {1, PointerEvent::MOUSE}}) {
+        if (pointer == PointerEvent::MOUSE) {
+            game.Touch(Kind::Move, well, pointer);
             game.Wait(0.1f);
             EXPECT_FALSE(InputManager::Instance()->PlayerMainAttack->Enabled());
         }
         EXPECT_FALSE(IsWet(index));
-        game.Draw({well, OnScreen(Plot(index).Position() + Vec2(0, 4))});
+        game.Draw({well, OnScreen(Plot(index).Position() + Vec2(0, 4))}, pointer);
         game.Wait(1);
         EXPECT_TRUE(IsWet(index));
         EXPECT_TRUE(InputManager::Instance()->PlayerMainAttack->Enabled());
