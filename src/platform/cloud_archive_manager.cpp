@@ -7,6 +7,7 @@
 #include "engine/scene/threads.h"
 #include "platform/pages.h"
 #include "platform/providers.h"
+#include "platform/rewarded_video.h"
 
 namespace cinnabar {
 namespace {
@@ -32,6 +33,8 @@ void CloudArhiveManager::SaveData() {
 }
 
 void CloudArhiveManager::OnStarted(std::shared_ptr<CloudArchive> current) {
+    // Overtaken by a change of user.
+    if (userSerial != 0) return;
     archive = std::move(current);
     if (archive) Get(false);
 }
@@ -40,6 +43,8 @@ void CloudArhiveManager::OnUserChanged(std::shared_ptr<CloudArchive> current) {
     archive = std::move(current);
     ++userSerial;
     mayUpload = uploadIsWaiting = false;
+    // A video that is still running earns the new user nothing.
+    main::Instance()->ChangeAward(AwardType::spell);
     SpellHandler::Instance()->Initialization();
     SceneHandler::Instance()->BackToStart();
     Log::Info("{}", archive ? "读取新玩家存档" : "新建存档");

@@ -34,7 +34,7 @@ private:
         if (!fs::exists(PathOf(index), error)) return {.failed = !!error};
         ArchiveRecord record{index, "", ""};
         std::ifstream file(PathOf(index));
-        if (!std::getline(file, record.title) || !std::getline(file, record.data, '\0'))
+        if (!std::getline(file, record.title) || std::getline(file, record.data, '\0').bad())
             return {.failed = true};
         return {.record = record};
     }

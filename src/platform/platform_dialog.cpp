@@ -22,7 +22,7 @@ void PlatformDialog::Ask(const std::string& key, std::function<void(bool)> answe
 }
 
 void PlatformDialog::Answer(bool yes) {
-    Time::SetScale(timeScale);
+    if (Time::Scale() == 0) Time::SetScale(timeScale);
     answer(yes);
     Destroy(Owner());
 }

@@ -31,13 +31,14 @@ struct ScriptedArchive : CloudArchive {
 };
 
 struct ScriptedCloud : CloudService {
-    void Start(const std::string&, UserListener started, UserListener changed) override {
+    void Start(const std::string&, UserListener answer, UserListener changed) override {
+        started = std::move(answer);
         started(first);
         userChanged = std::move(changed);
     }
 
     std::shared_ptr<ScriptedArchive> first = std::make_shared<ScriptedArchive>();
-    UserListener userChanged;
+    UserListener started, userChanged;
 };
 
 struct ScriptedAdvertising : Advertising {
@@ -100,7 +101,9 @@ TEST_F(ScriptedPlatform, AChangeOfUserInMidRunBringsTheTitleAndThatUsersRecord) 
     const auto second = std::make_shared<ScriptedArchive>();
     Tell(cloud->userChanged, second);
     Tell(second->answer, RecordWithKills(5));
-    Tell(cloud->first->answer, RecordWithKills(9));  // too late
+    // What comes late for the first user changes nothing.
+    Tell(cloud->started, cloud->first);
+    Tell(cloud->first->answer, RecordWithKills(9));
     Upload();
     EXPECT_EQ(Kills(), 5);
     EXPECT_EQ(second->uploads.size(), 1);

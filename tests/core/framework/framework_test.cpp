@@ -180,6 +180,8 @@ TEST_F(Framework, TheConsoleRefusesWhatItCannotDo) {
     }
     EXPECT_EQ(Dump(), before);
     EXPECT_TRUE(game.Command("AddMoney 5") && Hero().Money() == 5);
+    game.Press("Escape");
+    EXPECT_FALSE(game.Command("GoToLevel 2")) << "the screen would stay black";
 }
 
 TEST(Managers, ThoseWhoseAssetsCouldNotBeReadStillStart) {
