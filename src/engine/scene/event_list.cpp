@@ -53,6 +53,7 @@ void Call::ReadFrom(const Value& value, const ReadContext& context) {
     const TypeInfo* type =
         text.type == "GameObject" ? &TypeOf<GameObject>() : World::Current().Types().Find(text.type);
     if (!type) value.Fail(fmt::format("unknown component '{}'", text.type));
+    ContentCheck::Used(text.type);
 
     Ref<GameObject> object;
     if (text.anywhere) {

@@ -1,5 +1,6 @@
 #include "engine/scene/read.h"
 
+#include "engine/scene/content_check.h"
 #include "engine/scene/world.h"
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@ std::pair<Ref<GameObject>, const TypeInfo*> Follow(GameObject& from, std::string
     if (const Ref<GameObject> object = from.Find(path)) return {object, nullptr};
     const std::size_t lastStep = path.rfind('/') + 1;
     const TypeInfo* type = World::Current().Types().Find(path.substr(lastStep));
+    if (type) ContentCheck::Used(path.substr(lastStep));
     return {type ? from.Find(path.substr(0, lastStep)) : nullptr, type};
 }
 
@@ -21,6 +23,7 @@ Object& ResolvePath(const Value& path, const ReadContext& context, bool (*fits)(
     const std::string_view text = path.AsString();
     if (text.starts_with('@')) {
         const TypeInfo* type = World::Current().Types().Find(text.substr(1));
+        if (type) ContentCheck::Used(text.substr(1));
         Component* component = type ? World::Current().FindComponent(*type) : nullptr;
         if (!component) path.Expected("a component that is in the world");
         if (fits(*component)) return *component;

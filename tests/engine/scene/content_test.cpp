@@ -63,5 +63,14 @@ TEST_F(Content, TheCheckListsWhatNoContentUses) {
     EXPECT_THAT(ContentCheck::Run(), testing::Contains("Probe"));
 }
 
+TEST_F(Content, ATypeNamedInACallOrAPathIsUsed) {
+    // A base that content names only to reach whichever of its kinds stands there.
+    registry.Add<Probe>("CalledProbe").Add<Probe>("FoundProbe");
+    Begin("Probe: {onPoke: CalledProbe.Note(x), other: ./FoundProbe}");
+    const auto unused = ContentCheck::Run();
+    EXPECT_THAT(unused, testing::AllOf(testing::Not(testing::Contains("CalledProbe")),
+                                       testing::Not(testing::Contains("FoundProbe"))));
+}
+
 }  // namespace
 }  // namespace cinnabar
