@@ -4,6 +4,7 @@
 #include "dungeon/home/plant_slot.h"
 #include "dungeon/home/ui_player_inventory.h"
 #include "dungeon/level/dungeon_manager.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/json.h"
 #include "support/journey_test.h"
@@ -45,6 +46,20 @@ TEST_F(HomeTest, ArmsThePlayerOnTheWayToTheWell) {
     Use("Courtyard/Well");
     EXPECT_TRUE(Arrives("Level1"));
     EXPECT_TRUE(WeaponManager::Instance()->currentWeapon);
+}
+
+TEST_F(HomeTest, TheCranesKeepToTheNearHillsAsTheCameraPasses) {
+    const auto camera = [] { return CameraRig::Instance()->Position().x; };
+    const float cameraBefore = camera(), cranesBefore = Thing("Courtyard/Cranes").Position().x,
+                hillsBefore = Thing("Backdrop/Near").Position().x;
+    WalkTo(30);
+    const float travel = camera() - cameraBefore;
+    ASSERT_LT(travel, -20);
+    EXPECT_NEAR(Thing("Courtyard/Cranes").Position().x - cranesBefore, travel / 2, 0.01f);
+    // The hills also move on by whole pictures, so that they never run out.
+    const float picture = Thing("Backdrop/Near/Picture").Require<SpriteRenderer>()->SpriteSize().x;
+    EXPECT_NEAR(std::remainder(Thing("Backdrop/Near").Position().x - hillsBefore - travel / 2, picture), 0,
+                0.01f);
 }
 
 TEST_F(HomeTest, TheUncleAndTheTowerGiveOnceARun) {
