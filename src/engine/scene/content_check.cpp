@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 namespace cinnabar {
@@ -42,6 +43,13 @@ void CheckDocument(const Document& document) {
     }
 }
 
+void UseBases(const TypeInfo& type, const std::map<const TypeInfo*, std::string>& names) {
+    for (const TypeInfo* base : type.bases) {
+        if (const auto named = names.find(base); named != names.end()) findings->used.insert(named->second);
+        UseBases(*base, names);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> ContentCheck::Run() {
@@ -60,6 +68,13 @@ std::vector<std::string> ContentCheck::Run() {
         for (const Template& source : std::exchange(findings->inlineTemplates, {})) {
             Guarded(Stage(), [&] { CheckTemplate(source); });
         }
+    }
+
+    // A base class's own code runs in every object of a class derived from it.
+    std::map<const TypeInfo*, std::string> names;
+    for (const auto& [name, type] : world.Types().types) names.emplace(type, name);
+    for (const std::string& name : std::set(findings->used)) {
+        if (const TypeInfo* type = world.Types().Find(name)) UseBases(*type, names);
     }
 
     std::vector<std::string> unused;

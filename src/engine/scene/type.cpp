@@ -64,6 +64,7 @@ void TypeInfo::Inherit(const TypeInfo& base, void* (*toBase)(void*)) {
         Put(fields, std::move(field));
     }
     for (const MethodInfo& method : base.methods) Put(methods, method);
+    bases.push_back(&base);
 }
 
 }  // namespace cinnabar

@@ -46,6 +46,8 @@ struct TypeInfo {
 
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    /// The classes whose descriptions this one took over, nearest first.
+    std::vector<const TypeInfo*> bases;
     /// These two are set for classes derived from `Object`.
     Object* (*create)() = nullptr;
     bool (*isInstance)(const Object&) = nullptr;

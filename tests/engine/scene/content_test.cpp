@@ -72,5 +72,16 @@ TEST_F(Content, ATypeNamedInACallOrAPathIsUsed) {
                                        testing::Not(testing::Contains("FoundProbe"))));
 }
 
+struct LoudProbe : Probe {
+    static void Describe(Type<LoudProbe>& type) { type.Base<Probe>(); }
+};
+
+TEST_F(Content, ABaseIsUsedByWhatDerivesFromIt) {
+    registry.Add<LoudProbe>("LoudProbe");
+    library.AddText("loud.yaml", "LoudProbe: {number: 1}");
+    Begin("name: Empty");
+    EXPECT_THAT(ContentCheck::Run(), testing::Not(testing::Contains("Probe")));
+}
+
 }  // namespace
 }  // namespace cinnabar
