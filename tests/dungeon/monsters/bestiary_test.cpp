@@ -1,12 +1,27 @@
+#include "app/folders.h"
 #include "core/framework/events.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/monsters/arena_test.h"
 #include "dungeon/objects/drop_item_ids.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace cinnabar {
 namespace {
+
+/// The IDs of the table's common monsters, so that a new row is tried without a line of code.
+std::vector<int> MonsterRows() {
+    std::ifstream table(ContentFolders().front() + "/tables/Monsters.csv");
+    std::vector<int> ids;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        const int id = std::atoi(line.c_str());
+        if (id > 70000 && id < 71000) ids.push_back(id);
+    }
+    return ids;
+}
 
 class EveryMonster : public ArenaTest, public testing::WithParamInterface<int> {
 protected:
@@ -86,11 +101,7 @@ TEST_P(EveryMonster, StrikesBackUnderARainOfBlows) {
     EXPECT_TRUE(IsStruck());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripted, EveryMonster,
-                         testing::Values(70019, 70020, 70021, 70023, 70024, 70025, 70027, 70030, 70032,
-                                         70065),
-                         testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(General, EveryMonster, testing::Range(70001, 70009),
+INSTANTIATE_TEST_SUITE_P(Table, EveryMonster, testing::ValuesIn(MonsterRows()),
                          testing::PrintToStringParamName());
 
 using Bestiary = ArenaTest;
