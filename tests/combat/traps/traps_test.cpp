@@ -47,6 +47,14 @@ TEST_F(Traps, ATurretShootsTheWayItFacesAndReloads) {
     EXPECT_EQ(Hero().CurrentHP(), HEARTS - 2);
 }
 
+TEST_F(Traps, ADartThatMeetsNothingEnds) {
+    const auto dart = Lay("TurretDart", {0, 6});
+    game.Wait(4.5f);
+    EXPECT_TRUE(dart);
+    game.Wait(1);
+    EXPECT_FALSE(dart);
+}
+
 TEST_F(Traps, ABrickGivesWayAndComesBack) {
     const Vec2 top = Lay("CrumblingBrick", {0, 2})->Position();
     for (int round = 0; round < 2; ++round) {
