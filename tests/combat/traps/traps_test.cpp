@@ -39,7 +39,8 @@ TEST_F(Traps, ATurretShootsTheWayItFacesAndReloads) {
     EXPECT_FALSE(FindByName("TurretDart"));
 
     Lay("Turret", {6, 1.2f}, {-1, 1});
-    EXPECT_TRUE(game.WaitUntil([] { return bool(FindByName("DartSplinters")); }, 1)) << "it splinters on the hit";
+    EXPECT_TRUE(game.WaitUntil([] { return bool(FindByName("DartSplinters")); }, 1))
+        << "it splinters on the hit";
     game.Wait(0.5f);
     EXPECT_EQ(Hero().CurrentHP(), HEARTS - 1);
     EXPECT_FALSE(FindByName("TurretDart"));
