@@ -4,6 +4,7 @@
 #include "dungeon/home/plant_slot.h"
 #include "dungeon/home/ui_player_inventory.h"
 #include "dungeon/level/dungeon_manager.h"
+#include "dungeon/level/mini_map.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/json.h"
@@ -130,6 +131,22 @@ TEST_F(HomeTest, WaterIsCarriedFromTheWellByFingerAndByMouse) {
         EXPECT_TRUE(InputManager::Instance()->PlayerMainAttack->Enabled());
     }
     EXPECT_FALSE(IsWet(0));
+}
+
+TEST_F(HomeTest, TheMapShowsTheHallsOnceVisitedAndMarksWhereThePlayerIs) {
+    const auto tile = [](const std::string& room) { return Thing(room + "/MapTile").Require<MiniMapBase>(); };
+    const auto marksThePlayer = [](const Ref<MiniMapBase>& tile) {
+        return tile->Owner().Require("Mark")->Require<SpriteRenderer>()->sprite ==
+               DungeonManager::Instance()->miniMapIcons->playerIcon;
+    };
+    EXPECT_TRUE(tile("Courtyard")->IsRevealed());
+    EXPECT_TRUE(marksThePlayer(tile("Courtyard")));
+    EXPECT_FALSE(tile("Library")->IsRevealed());
+
+    PassDoor("Courtyard/Library/Door");
+    EXPECT_TRUE(tile("Library")->IsRevealed());
+    EXPECT_TRUE(marksThePlayer(tile("Library")));
+    EXPECT_FALSE(marksThePlayer(tile("Courtyard")));
 }
 
 TEST_F(HomeTest, ThePracticeHallLendsAndTakesBack) {
