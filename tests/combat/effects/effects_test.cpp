@@ -33,6 +33,20 @@ TEST_F(Effects, AnEffectTakesItsParentWithItUnlessThatIsThePlayer) {
     EXPECT_TRUE(Hero().playerActor);
 }
 
+TEST_F(Effects, ATalismanOnOfferGlintsNowAndThen) {
+    const auto glints =
+        Instantiate("SpellTemplate", {Body().Position() + Vec2(3, 1)})->Require("Offer/Glints");
+    const auto shining = [&] {
+        int count = 0;
+        for (int i = 0; i < glints->ChildCount(); ++i) count += glints->Child(i)->ActiveSelf();
+        return count;
+    };
+    for (const auto [seconds, expected] : {std::pair{0.1f, 1}, {0.6f, 0}, {0.2f, 1}}) {
+        game.Wait(seconds);
+        EXPECT_EQ(shining(), expected) << "after " << seconds << " s more";
+    }
+}
+
 TEST_F(Effects, TheRippleLeavesTheCameraUnfilteredOnceItHasPassed) {
     const Camera& camera = *GameHandler::Instance()->mainCamera;
     camera.Require<RippleEffect>()->Emit();
