@@ -121,6 +121,7 @@ void Commands::AddInventory(int dropItemID, int amount) {
 
 void Commands::AddSpell(int id) {
     ThePlayer();
+    // The loadout equips it. Equipping it again would take its pattern back out of the recogniser.
     events::PlayerAddOneToOwnedSpells.Emit(RequireRow<Spells>(id).ID, nullptr);
 }
 

@@ -69,6 +69,7 @@ void UIMapPanel::LateUpdate() {
 void UIMapPanel::SwitchMapFormat() {
     Log::Info("Switch");
     if (IsVisible()) {
+        // Also before a room is current: the small view follows the camera until then, at its own size.
         Film(targetTexture, SMALL_CAMERA_SIZE);
         return Hide();
     }
