@@ -139,6 +139,15 @@ TEST_F(Bosses, TheKingFallsHandsFirstAndTheFounderEndsTheRun) {
                 ElementsAre(1, 1, 0));
 }
 
+TEST_F(Bosses, TheKingCannotBeHurtUntilHisCrownHasFallen) {
+    game.Scene("Level5");
+    EndFirstPhase();
+    EXPECT_EQ(StateOf(*King()), "Change");
+    EXPECT_FALSE(Hit(*King(), 10));
+    ASSERT_TRUE(game.WaitUntil([] { return StateOf(*King()) != "Change"; }, 3));
+    EXPECT_TRUE(Hit(*King(), 10));
+}
+
 TEST_F(Bosses, TheCenserFiresThreeGrowingVolleysAndGoes) {
     game.Scene("Level5");
     Hero().absInvinvible = true;
