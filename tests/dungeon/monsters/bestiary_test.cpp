@@ -114,7 +114,10 @@ TEST_F(Bestiary, TheGuardIsOpenFromBehindAndAfterItsThrust) {
 
     EXPECT_FALSE(guard->MonsterGetHit(1, {}, Body().Owner()));
     EXPECT_TRUE(guard->MonsterGetHit(1, {}, *behind));
+    ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*guard) == "WindUp"; }, 6));
+    EXPECT_FALSE(guard->canBeKnockedBack) << "it stands its ground while it thrusts";
     ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*guard) == "Recover"; }, 6));
+    EXPECT_TRUE(guard->canBeKnockedBack);
     EXPECT_TRUE(guard->MonsterGetHit(1, {}, Body().Owner()));
     game.Wait(1.2f);
     EXPECT_FALSE(guard->MonsterGetHit(1, {}, Body().Owner()));
