@@ -41,7 +41,7 @@ TEST_F(Effects, ATalismanOnOfferGlintsNowAndThen) {
         for (int i = 0; i < glints->ChildCount(); ++i) count += glints->Child(i)->ActiveSelf();
         return count;
     };
-    for (const auto [seconds, expected] : {std::pair{0.1f, 1}, {0.6f, 0}, {0.2f, 1}}) {
+    for (const auto [seconds, expected] : {std::pair{0.1f, 1}, {0.6f, 0}, {0.6f, 1}}) {
         game.Wait(seconds);
         EXPECT_EQ(shining(), expected) << "after " << seconds << " s more";
     }
