@@ -5,6 +5,7 @@
 #include "core/framework/extensions.h"
 #include "core/framework/sound_manager.h"
 #include "core/player/player_manager.h"
+#include "core/ui/ui_manager.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/level/level_fields.h"
@@ -83,8 +84,11 @@ bool ChestCtrl::RewardSpawn() {
     const ChestKind& kind = *std::ranges::find_if(KINDS, [this](const ChestKind& each) {
         return Owner().Name().find(each.nameContains) != std::string::npos;
     });
-    if (kind.yield == YieldSpirit && PlayerManager::Instance()->CurrentSP() <= SPIRIT_CHEST_COST)
+    // Refused before it opens, so that pressing again and again pays no item that rewards opening chests.
+    if (kind.yield == YieldSpirit && PlayerManager::Instance()->CurrentSP() <= SPIRIT_CHEST_COST) {
+        UIManager::Instance()->ShowTip("灵力不足");
         return false;
+    }
     Require<Animator>()->Play("Open");
     PlaySound("OpenChest");
     DungeonManager::Instance()->openChestEvent.Emit();

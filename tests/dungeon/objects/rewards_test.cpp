@@ -1,5 +1,6 @@
 #include "combat/spells/spell_handler.h"
 #include "combat/weapons/weapon_manager.h"
+#include "core/ui/ui_manager.h"
 #include "dungeon/items/ui_drop_item_ctrl.h"
 #include "dungeon/items/ui_item_ctrl.h"
 #include "dungeon/level/room_manager.h"
@@ -10,6 +11,7 @@
 #include "dungeon/objects/shop.h"
 #include "engine/animation/animator.h"
 #include "engine/render/text_renderer.h"
+#include "engine/ui/graphic.h"
 
 #include <fmt/core.h>
 #include <set>
@@ -65,6 +67,7 @@ TEST_F(Rewards, ASpiritChestThatStaysShutPaysNothing) {
     game.Press("E");
     EXPECT_EQ(chest->Require<Animator>()->State(), "Shut");
     EXPECT_EQ(Hero().Money(), 0);
+    EXPECT_EQ(UIManager::Instance()->Owner().Require("Tip/Text")->Require<Text>()->text, "灵力不足");
 
     Hero().SetCurrentSP(11);
     game.Press("E");
