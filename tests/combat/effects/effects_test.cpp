@@ -1,14 +1,43 @@
+#include "combat/effects/damage_num_pop_up.h"
 #include "combat/effects/ripple_effect.h"
 #include "combat/effects/simple_flash.h"
 #include "combat/fight_test.h"
 #include "core/framework/game_handler.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/pool.h"
 
 namespace cinnabar {
 namespace {
 
 using Effects = FightTest;
+
+TEST_F(Effects, ANumberShowsTheHitRoundedAndACriticalOneLargerInRed) {
+    struct Case {
+        float damage;
+        bool isCrit;
+        std::string text;
+        float fontSize;
+    };
+    Ref<GameObject> last;
+    for (const auto& [damage, isCrit, text, fontSize] :
+         {Case{12.4f, true, "12", 8}, Case{0.6f, false, "1", 6}}) {
+        const auto number = Assets::Get<Pool>("effects/pool")->Take("DamageNum", Body().Position());
+        if (last) EXPECT_EQ(number, last) << "the same object again, faded out by then";
+        last = number;
+        number->Require<DamageNumPopUp>()->SetNumber(damage, isCrit);
+        number->Require<DamageNumPopUp>()->SetDirection({1, 0});
+        const TextRenderer& shown = *number->Require("Text")->Require<TextRenderer>();
+        EXPECT_EQ(shown.text, text);
+        EXPECT_EQ(shown.fontSize, fontSize);
+        EXPECT_EQ(shown.color.a, 1);
+        EXPECT_EQ(shown.color == Color::White(), !isCrit) << text;
+        EXPECT_EQ(shown.color.r > 2 * shown.color.g, isCrit) << text;
+        game.Wait(1);
+        EXPECT_FALSE(number->ActiveSelf()) << "back in the pool";
+    }
+}
 
 TEST_F(Effects, ASecondFlashLastsItsFullTime) {
     const auto object = Place("{SpriteRenderer: {}, SimpleFlash: {duration: 0.3}}", {});
