@@ -12,11 +12,15 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 
 using namespace cinnabar;
 
 namespace {
+
+/// For what a run has let go of to be freed at the end of its frame.
+constexpr float SETTLING_SECONDS = 2;
 
 void Print(const Json& line) {
     std::cout << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
@@ -67,6 +71,9 @@ int main(int argc, char** argv) {
     run->add_option("--from", options.from, "The scene to begin in");
     run->add_option("--until", options.until, "The scene to stop at");
     run->add_option("--weapon", options.weapon, "The ID of a weapon to begin with");
+    run->add_flag("--in-one-game", options.inOneGame,
+                  "Plays the seeds one after another without quitting, and fails when the last run leaves "
+                  "more objects, listeners or memory behind than the first");
     CLI::App* monkey = app.add_subcommand("monkey", "Random input in every scene");
     monkey->add_option("--seeds", seeds, "As A-B");
     monkey->add_option("--minutes", minutes, "Of play, for each seed")->check(CLI::PositiveNumber);
@@ -82,16 +89,37 @@ int main(int argc, char** argv) {
     try {
         settings.screenSize = ReadSize(size);
         if (*run || *monkey) {
-            for (auto [seed, last] = ReadSeeds(seeds); seed <= last; ++seed) {
+            std::optional<Driver> driver;
+            Json firstFootprint;
+            const auto [first, last] = ReadSeeds(seeds);
+            for (int seed = first; seed <= last; ++seed) {
                 errors.clear();
                 settings.seed = seed;
                 const bool isFirstStart = *run && options.from == scenes::INTRO;
-                Driver driver(settings, isFirstStart ? nullptr : RememberConsent);
+                if (driver && options.inOneGame) {
+                    driver->Reseed(seed);
+                } else {
+                    driver.reset();
+                    driver.emplace(settings, isFirstStart ? nullptr : RememberConsent);
+                }
                 Json line{{"seed", seed}};
-                *run ? line.update(PlayRun(driver, options)) : RunMonkey(driver, seed, minutes);
+                *run ? line.update(PlayRun(*driver, options)) : RunMonkey(*driver, seed, minutes);
+                if (options.inOneGame) {
+                    driver->Wait(SETTLING_SECONDS);
+                    line.update(Footprint());
+                    if (firstFootprint.is_null()) firstFootprint = line;
+                    if (const std::string growth = Growth(firstFootprint, line);
+                        seed == last && !growth.empty())
+                        Log::Error("the game holds more after {} runs than after one: {}", seed - first + 1,
+                                   growth);
+                    if (line["outcome"] != "won")
+                        Log::Error("a run in one game must be won for the next to begin");
+                    options.from = scenes::HOME;
+                }
                 line["errors"] = errors.size();
                 hasFailed |= !errors.empty() || line.contains("trouble");
                 Print(line);
+                if (options.inOneGame && !errors.empty()) break;
             }
             return hasFailed;
         }

@@ -5,18 +5,34 @@
 #include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "playtest/pilot/newcomer.h"
 #include "playtest/pilot/pilot.h"
 
 #include <fmt/core.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 namespace cinnabar {
 namespace {
 
+/// A run leaves home a little different (another heart, other talismans on show), and the heap settles only
+/// over the first few runs. A leak of one object, listener or kilobyte a frame goes far beyond these.
+constexpr double COUNT_SLACK = 0.01, HEAP_SLACK = 0.15;
+
+long ResidentKb() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 void GoToStart(Driver& driver, const std::string& from) {
+    if (from == scenes::HOME && Scenes::Get().Active() == scenes::HOME) return Newcomer(driver).SetOut();
     if (from != scenes::INTRO) return driver.Scene(from);
     Scenes::Get().Load(scenes::INTRO);
     Newcomer newcomer(driver);
@@ -26,6 +42,25 @@ void GoToStart(Driver& driver, const std::string& from) {
 }
 
 }  // namespace
+
+Json Footprint() {
+    return {{"objects", World::Current().ObjectCount()},
+            {"listeners", detail::SignalBase::KeptEverywhere()},
+            {"heap_kb", mallinfo2().uordblks / 1024},
+            {"resident_kb", ResidentKb()}};
+}
+
+std::string Growth(const Json& first, const Json& later) {
+    std::string growth;
+    for (const auto& [measure, slack] :
+         {std::pair("objects", COUNT_SLACK), std::pair("listeners", COUNT_SLACK),
+          std::pair("heap_kb", HEAP_SLACK)}) {
+        const long before = first[measure], after = later[measure];
+        if (after > before + std::max(1L, std::lround(before * slack)))
+            growth += fmt::format("{}{} {} after {}", growth.empty() ? "" : ", ", measure, after, before);
+    }
+    return growth;
+}
 
 Json PlayRun(Driver& driver, const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -61,7 +96,8 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
               {"game_seconds", std::lround(Time::RealNow() - gameStart)},
               {"wall_seconds", std::round(wall.count() * 10) / 10}};
     if (!report.trouble.empty()) line["trouble"] = report.trouble;
-    if (options.from == scenes::INTRO && report.outcome == Pilot::Outcome::won) {
+    if (report.outcome == Pilot::Outcome::won &&
+        (options.from == scenes::INTRO || options.from == scenes::HOME)) {
         Newcomer(driver).GoHome();
         line["returned_to"] = Scenes::Get().Active();
     }

@@ -1,10 +1,23 @@
 #include "engine/scene/signal.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace cinnabar::detail {
+namespace {
+
+std::atomic<int> kept = 0;
+
+}  // namespace
 
 struct SignalBase::Listener {
+    Listener(const Object* owner, MethodId id, Callback callback)
+        : owner(owner), id(id), callback(std::move(callback)) {
+        ++kept;
+    }
+    Listener(const Listener&) = delete;
+    ~Listener() { --kept; }
+
     Ref<const Object> owner;
     MethodId id;
     Callback callback;
@@ -12,7 +25,7 @@ struct SignalBase::Listener {
 
 void SignalBase::Append(const Object* owner, MethodId id, Callback callback) {
     std::erase_if(listeners, [](const auto& listener) { return !listener->owner; });
-    listeners.push_back(std::make_shared<Listener>(Listener{owner, id, std::move(callback)}));
+    listeners.push_back(std::make_shared<Listener>(owner, id, std::move(callback)));
 }
 
 void SignalBase::RemoveMatching(const Object* owner, const MethodId* id) {
@@ -31,6 +44,10 @@ void SignalBase::Clear() {
 int SignalBase::Count() const {
     return static_cast<int>(
         std::ranges::count_if(listeners, [](const auto& listener) { return !!listener->owner; }));
+}
+
+int SignalBase::KeptEverywhere() {
+    return kept;
 }
 
 void SignalBase::Dispatch(const void* arguments) const {

@@ -45,6 +45,8 @@ public:
     void Clear();
     /// The listeners whose owners are alive.
     int Count() const;
+    /// The listeners kept by every signal of the process, silenced ones included until they are dropped.
+    static int KeptEverywhere();
 
 protected:
     /// Takes the address of the signal's own argument pack.
