@@ -112,17 +112,27 @@ void DungeonManager::SetCurrentInteractionHint(Ref<InteractionHint> hint) {
     currentInteractionHint = hint;
 }
 
+Ref<RoomManager> DungeonManager::RoomOf(Ref<GameObject> monster) const {
+    // The player may have gone on by the time a room's monsters appear.
+    const auto own = monster ? monster->GetInParents<RoomManager>() : nullptr;
+    return own ? own : currentRoomManager;
+}
+
 void DungeonManager::RegisterMonster() {
-    if (!currentRoomManager) return;
-    currentRoomManager->AddMonsterToTheList();
-    Monsters.push_back(events::RegisterThisMonster.Sender<GameObject>());
+    const auto monster = events::RegisterThisMonster.Sender<GameObject>();
+    const auto room = RoomOf(monster);
+    if (!room) return;
+    room->AddMonsterToTheList();
+    Monsters.push_back(monster);
 }
 
 void DungeonManager::RemoveMonster() {
-    const bool wasListed = std::erase(Monsters, events::RemoveThisMonster.Sender<GameObject>()) > 0;
+    const auto monster = events::RemoveThisMonster.Sender<GameObject>();
+    const bool wasListed = std::erase(Monsters, monster) > 0;
+    const auto room = RoomOf(monster);
     // A monster that goes with its scene has not been killed.
-    if (!currentRoomManager || Scenes::Get().IsUnloading()) return;
-    currentRoomManager->RemoveMonsterFromTheList();
+    if (!room || Scenes::Get().IsUnloading()) return;
+    room->RemoveMonsterFromTheList();
     if (wasListed) KillMonster.Emit();
 }
 

@@ -60,6 +60,8 @@ private:
     void StartUp() override;
     void NewGame();
     void LoadingScene();
+    /// The room whose fight a monster belongs to.
+    Ref<RoomManager> RoomOf(Ref<GameObject> monster) const;
     void RegisterMonster();
     void RemoveMonster();
     void ShowDamageNumber(float damage, bool isCrit);
