@@ -1,7 +1,9 @@
 #include "bake/bakery.h"
+#include "bake/files.h"
 #include "engine/render/bitmap.h"
 #include "playtest/driver.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace cinnabar::bake {
@@ -75,16 +77,38 @@ TEST_F(Baking, MusicIsCutToItsBars) {
     EXPECT_THAT(ReadFile(baked / "music/tune.yaml"), HasSubstr("length: 4\n"));
 }
 
+TEST_F(Baking, EveryTuneIsEquallyLoudAndQuieterThanAnEffect) {
+    // By their peaks alone, the sparse tune would be far quieter than the full one.
+    const auto tune = [](std::string_view bars) {
+        return fmt::format("X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n{}\n", bars);
+    };
+    Write("music/sparse.abc", tune("C z z z | z z E z |"));
+    Write("music/full.abc", tune("[CEGc]2 [DFAd]2 | [CEGc]2 [G,B,DG]2 |"));
+    Write("beep.sfx", "synth 0.5 sine 440 gain -12\n");
+    ASSERT_THAT(Bake().errors, testing::IsEmpty());
+
+    const auto level = [&](const std::string& name) {
+        const std::string stats = bake::Run({"sox", (baked / name).string(), "-n", "stats"});
+        const std::size_t at = stats.find("RMS lev dB");
+        return std::stof(stats.substr(stats.find_first_of("-0123456789", at)));
+    };
+    EXPECT_NEAR(level("music/sparse.ogg"), level("music/full.ogg"), 1);
+    EXPECT_LT(level("music/full.ogg"), level("beep.ogg") - 6);
+}
+
 TEST_F(Baking, FaultsAreNamedEveryTimeAndTheRestIsBaked) {
     Write("good.svg", BLOCK);
     Write("limb.svg", BLOCK);
     Write("limb.poses.yaml", "clips:\n  idle: [{tail: {turn: 5}}]");
     Write("torn.svg", "<svg>\n<g></svg>");
     Write("noise.sfx", "# a comment\nsynth 0.1 kazoo");
+    Write("thump.sfx", "synth 0.1 sine 440\nsynth 0.1 square 400/200");
     for (int run = 0; run < 2; ++run) {
         EXPECT_THAT(Bake().errors,
                     testing::ElementsAre(HasSubstr("limb.poses.yaml:2: unknown part 'tail'"),
-                                         HasSubstr("noise.sfx:2: sox failed"), HasSubstr("torn.svg:2:")));
+                                         HasSubstr("noise.sfx:2: sox failed"),
+                                         HasSubstr("thump.sfx:2: expected a sound that swings"),
+                                         HasSubstr("torn.svg:2:")));
     }
     EXPECT_TRUE(fs::exists(baked / "good.png"));
 }

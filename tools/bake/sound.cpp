@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -14,8 +15,11 @@ namespace cinnabar::bake {
 namespace {
 
 constexpr int RATE = 44100;
-/// Peaks, as shares of full scale: music sits under the effects, and encoding needs some headroom.
+/// Peaks, as shares of full scale: encoding needs some headroom.
 constexpr float MUSIC_PEAK = 0.4f, JINGLE_PEAK = 0.6f, LOUDEST_PEAK = 0.8f;
+/// Every tune is brought to this mean level, some 10 dB under the effects, so that a quiet one is not
+/// drowned by them and a loud one does not drown them.
+constexpr float MUSIC_RMS = 0.028f;
 constexpr float SILENCE = 0.001f;
 
 using Samples = std::vector<float>;
@@ -41,6 +45,18 @@ float Peak(const Samples& samples) {
     float peak = 0;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
+}
+
+float Mean(const Samples& samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += sample;
+    return samples.empty() ? 0 : static_cast<float>(sum / samples.size());
+}
+
+float Rms(const Samples& samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += double(sample) * sample;
+    return samples.empty() ? 0 : static_cast<float>(std::sqrt(sum / samples.size()));
 }
 
 void Encode(const Source& source, const std::string& variant, Samples samples, int channels, float peak,
@@ -131,8 +147,11 @@ Outputs BakeTune(const Source& source) {
         const float floor = Peak(samples) * SILENCE;
         while (!samples.empty() && std::abs(samples.back()) < floor) samples.resize(samples.size() - STEREO);
     }
+    // The peak at which the tune has its mean level, unless that peak is too high.
+    const float rms = Rms(samples),
+                peak = loops && rms > 0 ? std::min(MUSIC_PEAK, Peak(samples) * MUSIC_RMS / rms) : JINGLE_PEAK;
     Outputs outputs;
-    Encode(source, "", std::move(samples), STEREO, loops ? MUSIC_PEAK : JINGLE_PEAK, outputs);
+    Encode(source, "", std::move(samples), STEREO, peak, outputs);
     return outputs;
 }
 
@@ -161,6 +180,10 @@ Outputs BakeRecipe(const Source& source) {
             Origin::In(source.name, lineNumber).Fail(error.what());
         }
         const Samples voice = raw.Read();
+        // sox draws some falling sweeps, such as `square 400/200`, as a bare offset, which is heard as a
+        // thump.
+        if (const float rms = Rms(voice); rms > 0 && std::abs(Mean(voice)) > 0.9f * rms)
+            Origin::In(source.name, lineNumber).Fail("expected a sound that swings, found a bare offset");
         Samples& mix = variants.back();
         mix.resize(std::max(mix.size(), voice.size()));
         for (std::size_t i = 0; i < voice.size(); ++i) mix[i] += voice[i];
