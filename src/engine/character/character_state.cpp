@@ -42,7 +42,6 @@ void CharacterStateController::FixedUpdate() {
     }
     current->UpdateBehaviour(dt);
     current->PostUpdateBehaviour();
-    current->PreCharacterSimulation();
     actor->Simulate(dt);
     current->PostCharacterSimulation();
 }

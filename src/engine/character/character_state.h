@@ -17,7 +17,6 @@ public:
     virtual void EnterBehaviour() {}
     virtual void UpdateBehaviour(float dt) = 0;
     virtual void PostUpdateBehaviour() {}
-    virtual void PreCharacterSimulation() {}
     virtual void PostCharacterSimulation() {}
     /// What the state does, in a sentence.
     virtual std::string_view GetInfo() const = 0;

@@ -69,11 +69,6 @@ std::optional<Hit> Physics::BoxCast(Vec2 centre, Vec2 size, Vec2 direction, floa
     return CastShape(Shape{centre, size}, direction, length, layers);
 }
 
-std::optional<Hit> Physics::CircleCast(Vec2 centre, float radius, Vec2 direction, float length,
-                                       LayerMask layers) {
-    return CastShape(Shape{centre, {}, radius}, direction, length, layers);
-}
-
 std::vector<Ref<Collider>> Physics::OverlapBox(const Rect& box, LayerMask layers) {
     return Overlapping(std::array{Shape{box.Centre(), box.Size()}}, {}, layers);
 }

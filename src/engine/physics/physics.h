@@ -26,7 +26,6 @@ inline constexpr float FAR = 1000;
 std::vector<Hit> RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask layers);
 std::optional<Hit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers);
 std::optional<Hit> BoxCast(Vec2 centre, Vec2 size, Vec2 direction, float length, LayerMask layers);
-std::optional<Hit> CircleCast(Vec2 centre, float radius, Vec2 direction, float length, LayerMask layers);
 
 std::vector<Ref<Collider>> OverlapBox(const Rect& box, LayerMask layers = LayerMask::All());
 std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, LayerMask layers = LayerMask::All());

@@ -89,7 +89,6 @@ TEST_F(PhysicsTest, QueriesSeeScaledAndMirroredShapesAtOnce) {
     EXPECT_NEAR(hits[1].distance, 8.5, 1e-3);
     EXPECT_EQ(Physics::Raycast({}, {-1, 0}, 20, LayerMask::Of(31))->collider, far->Get<Collider>());
     EXPECT_NEAR(Physics::BoxCast({0, 1}, {2, 2}, {-1, 0}, 20, all)->distance, 2, 0.03);
-    EXPECT_FALSE(Physics::CircleCast({0, 1.1f}, 0.5f, {-1, 0}, 20, all));
 
     near->SetLocalScale({2, 1});
     EXPECT_THAT(Physics::OverlapPoint({-4, 0}), testing::IsEmpty());
