@@ -145,6 +145,18 @@ TEST_F(Bestiary, AChaserStandsStillAtALedge) {
     }
 }
 
+TEST_F(Bestiary, AnArchersAimCallsTheLanternsInSightToFireWithIt) {
+    for (const bool withArcher : {false, true}) {
+        const auto lantern = Spawn(LANTERN, 15);
+        if (withArcher) Spawn(ARCHER, -4);
+        ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*lantern) == "WindUp"; }, 8));
+        EXPECT_EQ(Distance(lantern->Position(), Body().Position()) > 10, withArcher)
+            << Distance(lantern->Position(), Body().Position());
+        Destroy(lantern->Owner());
+        game.Frames(1);
+    }
+}
+
 TEST_F(Bestiary, AnImpKilledWhileItsFuseBurnsDoesNotExplode) {
     const auto imp = Spawn(IMP, 2);
     ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*imp) == "WindUp"; }, 3));
