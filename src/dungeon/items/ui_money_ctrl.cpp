@@ -26,6 +26,7 @@ void UIMoneyCtrl::DeductMoney(int price) {
 void UIMoneyCtrl::CompletePurchase(ShopItemCtrl& offer) {
     DeductMoney(offer.Price());
     offer.PlayerBoughtThisItem();
+    PlaySound("Purchase");
 }
 
 void UIMoneyCtrl::PlayerBuyShopItem() {
