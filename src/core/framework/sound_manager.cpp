@@ -44,7 +44,8 @@ void SoundManager::Describe(Type<SoundManager>& type) {
         .Field("currentSFXVol", &SoundManager::currentSFXVol)
         .Field("currentBGMVol", &SoundManager::currentBGMVol)
         .Method("PlayAudio", &SoundManager::PlayAudio, "sound")
-        .Method("PlayBGM", &SoundManager::PlayBGM, "sound");
+        .Method("PlayBGM", &SoundManager::PlayBGM, "sound")
+        .Method("StopBGM", &SoundManager::StopBGM);
 }
 
 void SoundManager::Start() {
