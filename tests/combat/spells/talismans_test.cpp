@@ -1,3 +1,4 @@
+#include "app/folders.h"
 #include "combat/recognizer/gesture.h"
 #include "combat/spells/objects/spell_ctrl.h"
 #include "core/framework/game_handler.h"
@@ -12,6 +13,9 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace cinnabar {
 namespace {
 
@@ -23,14 +27,40 @@ struct Talisman {
     bool needsAttacks = false;
 };
 
-constexpr Talisman TALISMANS[]{
-    {30001, 1.5f},       {30002, -4},       {30003, 9}, {30004, -6}, {30005, 12, true}, {30006, 3.5f},
-    {30007, 4},          {30008, -8},       {30011, 4}, {30012, -3}, {30013, 2},        {30014, -4},
-    {30015, 1.5f},       {30016, 2},        {30017, 5}, {30089, -3}, {30021, 9},        {30022, 9},
-    {30023, 8},          {30024, 6},        {30025, 8}, {30026, 9},  {30027, 9},        {30028, 9},
-    {30031, -8},         {30032, -4, true}, {30033, 4}, {30034, 3},  {30035, 6},        {30036, 6},
-    {30037, 4.5f, true}, {30038, -8},
+/// Those that hurt elsewhere than their trigger type's own distance, or only along with attacks.
+constexpr Talisman OWN_WAYS[]{
+    {30002, -4}, {30003, 9}, {30004, -6}, {30005, 12, true},   {30006, 3.5f}, {30007, 4},
+    {30008, -8}, {30011, 4}, {30012, -3}, {30014, -4},         {30015, 1.5f}, {30017, 5},
+    {30089, -3}, {30023, 8}, {30024, 6},  {30025, 8},          {30031, -8},   {30032, -4, true},
+    {30034, 3},  {30035, 6}, {30036, 6},  {30037, 4.5f, true}, {30038, -8},
 };
+const std::map<std::string, float> DISTANCE_BY_TRIGGER{
+    {"Dash", 1.5f}, {"Jump", 2}, {"Attack", 9}, {"Skill", 4}};
+
+/// Every row of the table, so that a new talisman is cast without a line of code.
+std::vector<Talisman> Talismans() {
+    std::ifstream table(ContentFolders().front() + "/tables/Spells.csv");
+    std::vector<Talisman> talismans;
+    std::string line, column;
+    std::getline(table, line);
+    std::istringstream header(line);
+    int triggerColumn = 0;
+    while (std::getline(header, column, ',') && column != "triggerType") ++triggerColumn;
+    while (std::getline(table, line)) {
+        const int id = std::atoi(line.c_str());
+        if (id == 0) continue;
+        const auto own = std::ranges::find(OWN_WAYS, id, &Talisman::id);
+        if (own != std::end(OWN_WAYS)) {
+            talismans.push_back(*own);
+            continue;
+        }
+        std::istringstream fields(line);
+        for (int field = 0; field <= triggerColumn; ++field) std::getline(fields, column, ',');
+        talismans.push_back({id, DISTANCE_BY_TRIGGER.at(column)});
+    }
+    return talismans;
+}
+
 constexpr int JADE_PHOENIX = 30036;
 
 /// Every talisman, cast by keys and strokes.
@@ -163,14 +193,13 @@ TEST_P(TalismanTest, WithNoMonsterStaysInViewAndEndsWithTheRun) {
         EXPECT_EQ(after.at(name), before.at(name)) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TalismanTest, testing::ValuesIn(TALISMANS),
+INSTANTIATE_TEST_SUITE_P(All, TalismanTest, testing::ValuesIn(Talismans()),
                          [](const auto& info) { return std::to_string(info.param.id); });
 
 using TalismanTableTest = GameTest;
 
-TEST_F(TalismanTableTest, HasNoRowThatIsNotCastHere) {
-    for (const Spells& row : DungeonManager::Instance()->database.All<Spells>())
-        EXPECT_THAT(TALISMANS, testing::Contains(testing::Field(&Talisman::id, row.ID)));
+TEST_F(TalismanTableTest, ListsOnlyRowsOfTheTable) {
+    for (const Talisman& talisman : OWN_WAYS) EXPECT_TRUE(FindRow<Spells>(talisman.id)) << talisman.id;
 }
 
 }  // namespace
