@@ -157,6 +157,17 @@ TEST_F(Bestiary, AnArchersAimCallsTheLanternsInSightToFireWithIt) {
     }
 }
 
+TEST_F(Bestiary, AFlyerSteersUpAndDownWithinItsSpeedAndAWalkerDoesNot) {
+    const auto lantern = SpawnStill(LANTERN), effigy = SpawnStill(EFFIGY, -4);
+    for (const auto& monster : {lantern, effigy}) monster->characterActions.movement = {0, 1};
+    game.Wait(1);
+    EXPECT_NEAR(lantern->monsterActor->velocity.y, 2.8f, 0.05f);
+    EXPECT_NEAR(effigy->monsterActor->velocity.y, 0, 0.05f);
+    lantern->characterActions.movement = {};
+    game.Wait(0.3f);
+    EXPECT_EQ(lantern->monsterActor->velocity.y, 0);
+}
+
 TEST_F(Bestiary, AnImpKilledWhileItsFuseBurnsDoesNotExplode) {
     const auto imp = Spawn(IMP, 2);
     ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*imp) == "WindUp"; }, 3));
