@@ -7,6 +7,7 @@
 #include "core/ui/title.h"
 #include "core/ui/touch_controls.h"
 #include "core/ui/ui_anger_ctrl.h"
+#include "core/ui/ui_click_sound.h"
 #include "core/ui/ui_draw_area.h"
 #include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_fight_panel.h"
@@ -21,6 +22,7 @@ namespace cinnabar {
 
 void RegisterInterface(Registry& registry) {
     registry.Add<UIManager>("UIManager").Add<UIBasePanel>("UIBasePanel").Add<UISimpleFlash>("UISimpleFlash");
+    registry.Add<UIClickSound>("UIClickSound");
 
     registry.Add<UIFightPanel>("UIFightPanel")
         .Add<UIHPCtrl>("UIHPCtrl")

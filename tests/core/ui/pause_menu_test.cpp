@@ -1,3 +1,4 @@
+#include "core/framework/sound_manager.h"
 #include "core/ui/interface_test.h"
 #include "dungeon/level/dungeon_manager.h"
 
@@ -18,6 +19,21 @@ TEST_F(PauseMenu, StopsTheClockAndShowsOnePageAtATime) {
     Tap("UI_Setting/Window/Close");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(IsShown("UI_Setting"));
+}
+
+TEST_F(PauseMenu, EveryButtonIsHeard) {
+    const auto sounding = [] {
+        return std::ranges::count(SoundManager::Instance()->Voices(), true, &AudioPlayer::isPlaying);
+    };
+    for (const std::string button :
+         {"UI_Map/Window/Close", "UI_Setting/Window/Pages/PlayerInfo/Stats/Luck"}) {
+        if (button.starts_with("UI_Map")) game.Press("Tab");
+        if (button.starts_with("UI_Setting")) OpenPage("PlayerInfo");
+        game.Wait(2);
+        const auto before = sounding();
+        Tap(button);
+        EXPECT_EQ(sounding(), before + 1) << button;
+    }
 }
 
 TEST_F(PauseMenu, RestartingBeginsANewRunWithTheClockGoing) {

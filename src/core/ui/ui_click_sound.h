@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace cinnabar {
+
+/// Plays a sound each time the button on its object is clicked, so that no tap on the interface goes unheard.
+class UIClickSound : public Component {
+public:
+    static void Describe(Type<UIClickSound>& type);
+    void Awake() override;
+
+private:
+    std::string sound = "点击UI";
+};
+
+}  // namespace cinnabar
