@@ -81,7 +81,7 @@ void UIWeaponDetails::Start() {
 
 void UIWeaponDetails::RefreshWeapon() {
     const Weapons* weapon = WeaponManager::Instance()->currentWeapon;
-    if (!weapon) return Display(nullptr, "赤手空拳", "还没有武器。走到武器旁边，就能把它拾起。");
+    if (!weapon) return Display(nullptr, "赤手空拳", "还没有武器。走到武器旁，按「互动」便能拾起。");
     Display(Assets::Get<Sprite>(weapon->icon), weapon->showName, weapon->describe);
 }
 

@@ -59,6 +59,7 @@ void UIItemCtrl::Describe(Type<UIItemCtrl>& type) {
 
 void UIItemCtrl::StartUp() {
     slots = Owner().GetAllInChildren<UISlot>();
+    noItemDescription = displayDescription->text;
     events::PickUpItemFromGround.Listen(this, &UIItemCtrl::PickUpItemFromGround);
     events::BuyItemFromShop.Listen(this, &UIItemCtrl::BuyItemFromShop);
     events::RefreshUI.Listen(this, &UIItemCtrl::RefreshItem);
@@ -97,7 +98,7 @@ bool UIItemCtrl::SearchForItem(int id) const {
 void UIItemCtrl::DisplayItemDetails(Ref<UISlot> slot) {
     const Items* item = slot ? slot->currentItem : nullptr;
     displayTitle->text = item ? item->showName : "";
-    displayDescription->text = item ? item->describe : "";
+    displayDescription->text = item ? item->describe : noItemDescription;
     displayIcon->sprite = item ? slot->image->sprite : nullptr;
     displayIcon->Owner().SetActive(item != nullptr);
 }

@@ -60,6 +60,8 @@ private:
 
     Ref<Image> displayIcon;
     Ref<Text> displayTitle, displayDescription;
+    /// What the box says while no item is chosen: the words that content gave it.
+    std::string noItemDescription;
     std::vector<Ref<GameObject>> followers;
 };
 
