@@ -3,6 +3,7 @@
 #include "combat/recognizer/recognizer.h"
 #include "core/framework/camera_ctrl.h"
 #include "core/framework/events.h"
+#include "core/framework/sound_manager.h"
 #include "engine/render/lines.h"
 #include "engine/scene/template.h"
 #include "engine/scene/threads.h"
@@ -54,6 +55,7 @@ void SpellDetector::OnBeginDrag(const Pointer& pointer) {
     // From where the finger came down, or a small drawing would lose the way that it takes to become a drag.
     data.lines.push_back({{pointer.pressPosition}});
     UpdateLines();
+    PlaySound("BrushStroke");
 }
 
 void SpellDetector::OnDrag(const Pointer& pointer) {
