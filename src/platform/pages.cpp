@@ -4,6 +4,7 @@
 #include "engine/input/window.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/host.h"
+#include "engine/scene/type.h"
 
 namespace cinnabar {
 

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "engine/scene/type.h"
+#include <string>
 
 namespace cinnabar {
+
+template <class T>
+class Type;
 
 /// The keys and addresses of the accounts under which the game is published.
 struct PlatformSettings {
