@@ -71,7 +71,8 @@ void CloudArhiveManager::OnRead(const CloudArchive::Reading& reading, bool userC
             if (!game->saveData.Includes(copy)) game->ReplaceRecord(std::move(copy));
         }
     } catch (const std::exception& error) {
-        return Log::Warning("the cloud copy is left alone: {}", error.what());
+        return Log::Warning("the cloud copy in slot {} is left alone, and nothing is uploaded over it: {}",
+                            SLOT, error.what());
     }
     mayUpload = true;
     if (uploadIsWaiting) SaveData();

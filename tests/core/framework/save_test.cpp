@@ -141,11 +141,19 @@ TEST_F(Saves, TheCloudCopyRestoresProgressAndIsLeftAloneWhenUnreadable) {
     EXPECT_EQ(Handler().Boss3(), 7);
     EXPECT_EQ(Dialogue::Get().Variable("已经救出的符灵"), 2);
 
-    std::ofstream(slot) << "SaveData\n{broken";
-    game.Restart();
-    CloudArhiveManager::Instance()->SaveData();
-    game.Frames(2);
-    EXPECT_EQ(fs::file_size(slot), 16u);
+    Handler().SetBoss1(1);
+    int warnings = 0;
+    for (const std::string damaged :
+         {"SaveData\n{broken", "SaveData\n{\"Boss3\":9,\"Boss", "SaveData\n\xff\xfe\x01\x02", "SaveData\n[9]",
+          "SaveData\n{\"Boss3\":\"nine\"}", "SaveData\n{\"collections\":{\"a\":1}}"}) {
+        std::ofstream(slot, std::ios::binary) << damaged;
+        game.Restart();
+        EXPECT_EQ(log.Count("the cloud copy in slot 1 is left alone"), ++warnings) << damaged;
+        CloudArhiveManager::Instance()->SaveData();
+        game.Frames(2);
+        EXPECT_EQ(fs::file_size(slot), damaged.size()) << "nothing is uploaded over it";
+        EXPECT_EQ(Handler().saveData, (SaveData{.Boss1 = 1, .Boss3 = 7, .SaveCount = 2})) << damaged;
+    }
 }
 
 }  // namespace
