@@ -21,9 +21,11 @@
 namespace cinnabar {
 namespace {
 
-/// A run leaves home a little different (another heart, other talismans on show), and the heap settles only
-/// over the first few runs. A leak of one object, listener or kilobyte a frame goes far beyond these.
-constexpr double COUNT_SLACK = 0.01, HEAP_SLACK = 0.15;
+/// A run leaves home a little different (another heart, other talismans on show, a listener more or less),
+/// and the heap settles only over the first few runs. A leak of one object or listener a run, or of a
+/// kilobyte a frame, goes beyond these.
+constexpr long COUNT_SLACK = 4;
+constexpr double HEAP_SLACK = 0.15;
 
 long ResidentKb() {
     long pages = 0, resident = 0;
@@ -54,9 +56,9 @@ std::string Growth(const Json& first, const Json& later) {
     std::string growth;
     for (const auto& [measure, slack] :
          {std::pair("objects", COUNT_SLACK), std::pair("listeners", COUNT_SLACK),
-          std::pair("heap_kb", HEAP_SLACK)}) {
+          std::pair("heap_kb", std::lround(first["heap_kb"].get<long>() * HEAP_SLACK))}) {
         const long before = first[measure], after = later[measure];
-        if (after > before + std::max(1L, std::lround(before * slack)))
+        if (after > before + slack)
             growth += fmt::format("{}{} {} after {}", growth.empty() ? "" : ", ", measure, after, before);
     }
     return growth;
