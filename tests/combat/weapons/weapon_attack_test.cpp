@@ -1,7 +1,10 @@
+#include "app/folders.h"
 #include "combat/fight_test.h"
 #include "combat/weapons/weapon_ctrl.h"
 #include "core/framework/events.h"
 #include "core/framework/input_manager.h"
+
+#include <fstream>
 
 namespace cinnabar {
 namespace {
@@ -11,11 +14,38 @@ constexpr float TAP = 0.05f, FULL_CHARGE = 1;
 struct Trial {
     int id;
     float hold;
-    /// Where a monster is hit, and where it is just out of reach.
+    /// Where a monster is hit, and where it is just out of reach; `far` is 0 where no reach is known.
     float near, far;
     /// Of one attack: the player's 3, the weapon's own, and its passive script's, for each hit.
     float leastDamage, mostDamage;
 };
+
+constexpr Trial TRIALS[]{
+    {40001, TAP, 2.2f, 3, 10, 10},     {40002, TAP, 2.7f, 3.4f, 17, 17},
+    {40003, TAP, 8, 13, 9, 9},         {40004, TAP, 4, 4.8f, 16, 16},
+    {40005, TAP, 3, 13, 12.7f, 12.8f}, {40006, TAP, 4, 8.5f, 20, 40},
+    {40007, TAP, 2.2f, 3, 18, 18},     {40008, TAP, 3, 11, 40, 50},
+    {40009, TAP, 5, 9.5f, 37, 37},     {40010, FULL_CHARGE, 4.5f, 5.6f, 86, 86},
+    {40030, TAP, 3, 3.7f, 40, 40},     {40031, TAP, 6, 9.5f, 29, 29},
+};
+/// What any weapon not listed above must do: hurt a monster at arm's length.
+constexpr Trial ARMS_LENGTH{0, TAP, 2.2f, 0, 1, 1000};
+
+/// Every row of the table, so that a new weapon is tried without a line of code.
+std::vector<Trial> Trials() {
+    std::ifstream table(ContentFolders().front() + "/tables/Weapons.csv");
+    std::vector<Trial> trials;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        const int id = std::atoi(line.c_str());
+        if (id == 0) continue;
+        const auto listed = std::ranges::find(TRIALS, id, &Trial::id);
+        trials.push_back(listed != std::end(TRIALS) ? *listed : Trial{ARMS_LENGTH});
+        trials.back().id = id;
+    }
+    return trials;
+}
 
 class EveryWeapon : public FightTest, public testing::WithParamInterface<Trial> {};
 
@@ -40,6 +70,7 @@ TEST_P(EveryWeapon, HurtsWithinItsReachOnEitherSide) {
         game.Press(side > 0 ? "D" : "A");
         game.Wait(0.2f);
         for (const float distance : {trial.near, trial.far}) {
+            if (distance == 0) continue;
             SCOPED_TRACE(side * distance);
             const auto dummy = Dummy(side * distance);
             Strike(trial.hold);
@@ -51,15 +82,8 @@ TEST_P(EveryWeapon, HurtsWithinItsReachOnEitherSide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weapons, EveryWeapon,
-    testing::Values(Trial{40001, TAP, 2.2f, 3, 10, 10}, Trial{40002, TAP, 2.7f, 3.4f, 17, 17},
-                    Trial{40003, TAP, 8, 13, 9, 9}, Trial{40004, TAP, 4, 4.8f, 16, 16},
-                    Trial{40005, TAP, 3, 13, 12.7f, 12.8f}, Trial{40006, TAP, 4, 8.5f, 20, 40},
-                    Trial{40007, TAP, 2.2f, 3, 18, 18}, Trial{40008, TAP, 3, 11, 40, 50},
-                    Trial{40009, TAP, 5, 9.5f, 37, 37}, Trial{40010, FULL_CHARGE, 4.5f, 5.6f, 86, 86},
-                    Trial{40030, TAP, 3, 3.7f, 40, 40}, Trial{40031, TAP, 6, 9.5f, 29, 29}),
-    [](const auto& info) { return std::to_string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Weapons, EveryWeapon, testing::ValuesIn(Trials()),
+                         [](const auto& info) { return std::to_string(info.param.id); });
 
 using WeaponAttack = FightTest;
 
