@@ -89,25 +89,44 @@ TEST_F(Casting, ACountedTalismanRepeatsUntilItsSlotIsReset) {
     Spells counted = Row(FIRE_CROW);
     counted.expireType = "Count";
     counted.expireCondition = 2.5f;
+    counted.Buffs.emplace_back("ChangeSPMax", 5);
+    // The moment, after the press, at which each copy first shows.
     const auto copiesWithin = [this](float seconds) {
-        std::vector<Ref<SpellCtrl>> seen;
+        const float start = Time::Now();
+        std::vector<std::pair<Ref<SpellCtrl>, float>> seen;
         game.WaitUntil(
             [&] {
                 for (const auto& copy : Stage().GetAllInChildren<SpellCtrl>()) {
-                    if (std::ranges::count(seen, copy) == 0) seen.push_back(copy);
+                    if (!std::ranges::count(seen, copy, &decltype(seen)::value_type::first))
+                        seen.emplace_back(copy, Time::Now() - start);
                 }
                 return false;
             },
             seconds);
-        return seen.size();
+        std::vector<float> moments;
+        for (const auto& [copy, moment] : seen) moments.push_back(moment);
+        return moments;
     };
     Handler().EquipSpell(counted);
     game.Press("Q");
-    EXPECT_EQ(copiesWithin(7), 3u);
+    const auto moments = copiesWithin(7);
+    ASSERT_EQ(moments.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(moments[i] - moments[0], 1.5f * i, 0.05f);
     game.Press("Q");
     Handler().attackSpell->ResetSpellUser();
-    EXPECT_EQ(copiesWithin(4), 1u);
+    EXPECT_EQ(copiesWithin(4).size(), 1u);
     EXPECT_EQ(CostOf("Q"), 0);
+
+    // None to make, but the cast is still paid for and still gives its buffs.
+    counted.expireCondition = 0;
+    Handler().EquipSpell(counted);
+    const float most = Hero().MaxSP();
+    Hero().SetCurrentSP(most);
+    game.Press("Q");
+    game.Frames(2);
+    EXPECT_EQ(Hero().MaxSP(), most + 5);
+    EXPECT_EQ(Hero().CurrentSP(), most + 5 - counted.consumeSP) << "a raised limit fills up as well";
+    EXPECT_TRUE(copiesWithin(2).empty());
 }
 
 TEST_F(Casting, NothingIsCastWhilePausedOrDead) {

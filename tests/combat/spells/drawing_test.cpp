@@ -90,6 +90,29 @@ TEST_F(Drawing, AStrokeBelongsToOneFingerAndLeavesNothingBehind) {
     EXPECT_FALSE(Stage().GetInChildren<SpellUsed>());
 }
 
+TEST_F(Drawing, ALaterNameStaysItsFullTimeAndEachPopUpWearsItsQuality) {
+    const auto frameOf = [](const char* quality) {
+        return Assets::Get<Sprite>(std::string("spells/frames[") + quality + "]");
+    };
+    const auto popUp = [] { return Stage().GetAllInChildren<SpellUsed>().back()->Require<Image>()->sprite; };
+    const int PURPLE_ATTACK = 30027;
+    Own(FIRE_TRAIL);
+    Own(PURPLE_ATTACK);
+    Trace(Shape(FIRE_TRAIL));
+    EXPECT_EQ(popUp(), frameOf("white"));
+    game.Wait(0.6f);
+    Trace(Shape(PURPLE_ATTACK));
+    EXPECT_EQ(popUp(), frameOf("purple"));
+    game.Wait(0.7f);
+    EXPECT_EQ(Answer(), Row(PURPLE_ATTACK).showName);
+    game.Wait(0.4f);
+    EXPECT_EQ(Answer(), "");
+
+    Spells unheardOf = Row(FIRE_TRAIL);
+    unheardOf.quality = "gold";
+    EXPECT_EQ(SpellRecognize::Instance()->FitSpellBackground(unheardOf), frameOf("orange"));
+}
+
 TEST_F(Drawing, AnAnswerThatComesTooLateIsDropped) {
     Own(FIRE_TRAIL);
     game.Draw(Shape(FIRE_TRAIL));
