@@ -104,7 +104,7 @@ void Slider::SetMaximum(float newMaximum) {
 }
 
 void InputField::Describe(Type<InputField>& type) {
-    type.Base<Pressable>().Field("label", &InputField::label);
+    type.Base<Pressable>().Field("label", &InputField::label).Field("placeholder", &InputField::placeholder);
 }
 
 void InputField::Awake() {
@@ -118,6 +118,7 @@ void InputField::Awake() {
         if (HasFocus() && event.kind == PointerEvent::Kind::Down && !IsUnder(Owner(), event.position))
             SetFocus(false);
     });
+    SetContent(content);
 }
 
 void InputField::OnDisable() {
@@ -132,7 +133,7 @@ void InputField::SetFocus(bool focus) {
 
 void InputField::SetContent(std::string text) {
     content = std::move(text);
-    label->text = HasFocus() ? content + "|" : content;
+    label->text = HasFocus() ? content + "|" : content.empty() ? placeholder : content;
 }
 
 void InputField::OnKey(const std::string& key) {

@@ -104,6 +104,8 @@ private:
     void OnKey(const std::string& key);
 
     Ref<Text> label;
+    /// Shown while the field is empty and not being typed in, to say what goes there.
+    std::string placeholder;
     std::string content;
 };
 

@@ -82,9 +82,11 @@ TEST_F(Widgets, ASliderFollowsThePointerAsFarAsItsEnds) {
 }
 
 TEST_F(Widgets, AFieldHasTheKeyboardFromATapUntilAPressElsewhere) {
-    Show(R"(Name: {RectTransform: {size: [200, 40]}, Image: {}, InputField: {label: Label},
+    Show(R"(Name: {RectTransform: {size: [200, 40]}, Image: {}, InputField: {label: Label, placeholder: 名号},
                    children: {Label: {RectTransform: {}, Text: {}}}})");
+    EXPECT_EQ(At<Text>("Name/Label").text, "名号");
     Tap({0, 0});
+    EXPECT_EQ(At<Text>("Name/Label").text, "|");
     Send(TextEvent{"朱砂行"});
     Send(ControlEvent{"Key/Backspace", 1});
     EXPECT_EQ(Input::Get().Value("Key/Backspace"), 0);
