@@ -20,6 +20,9 @@ constexpr float MUSIC_PEAK = 0.4f, JINGLE_PEAK = 0.6f, LOUDEST_PEAK = 0.8f;
 /// Every tune is brought to this mean level, some 10 dB under the effects, so that a quiet one is not
 /// drowned by them and a loud one does not drown them.
 constexpr float MUSIC_RMS = 0.028f;
+/// Every sound is baked this much softer than its peak says, so that a blow, a hit on a monster and a blast
+/// that fall together still fit in the mix, with the music under them.
+constexpr float HEADROOM = 0.7f;
 constexpr float SILENCE = 0.001f;
 
 using Samples = std::vector<float>;
@@ -63,7 +66,7 @@ void Encode(const Source& source, const std::string& variant, Samples samples, i
             Outputs& outputs) {
     const float loudest = Peak(samples);
     if (loudest < SILENCE) Origin::In(source.name).Fail("expected a sound, found silence");
-    for (float& sample : samples) sample *= peak / loudest;
+    for (float& sample : samples) sample *= HEADROOM * peak / loudest;
     const Scratch raw(source, ".mix");
     WriteFile(raw.path, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
 
