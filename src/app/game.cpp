@@ -7,13 +7,15 @@
 namespace cinnabar {
 
 const Library& GameContent() {
-    static const Library content = [] {
-        Library library;
-        library.AddImporter(".tmx", ImportMap);
-        for (const std::string& folder : ContentFolders()) library.AddFolder(folder);
-        return library;
-    }();
+    static const Library content = ReadContent();
     return content;
+}
+
+Library ReadContent() {
+    Library library;
+    library.AddImporter(".tmx", ImportMap);
+    for (const std::string& folder : ContentFolders()) library.AddFolder(folder);
+    return library;
 }
 
 void StartGame() {

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace cinnabar {
@@ -24,6 +25,25 @@ std::string MakeFolder() {
 }
 
 }  // namespace
+
+void StepTimes::Add(std::chrono::nanoseconds time) {
+    const std::chrono::duration<double, std::milli> milliseconds = time;
+    const auto bucket = static_cast<std::size_t>(std::ceil(milliseconds.count() / BUCKET_MILLISECONDS));
+    ++buckets[std::min(bucket, buckets.size() - 1)];
+    ++count;
+    total += time;
+    most = std::max(most, milliseconds);
+}
+
+double StepTimes::Quantile(double share) const {
+    const auto wanted = static_cast<int>(std::ceil(share * count));
+    int seen = 0;
+    for (std::size_t bucket = 0; bucket + 1 < buckets.size(); ++bucket) {
+        seen += buckets[bucket];
+        if (seen >= wanted) return std::min(static_cast<double>(bucket) * BUCKET_MILLISECONDS, most.count());
+    }
+    return most.count();
+}
 
 TemporaryFolder::TemporaryFolder() : path(MakeFolder()) {}
 
@@ -64,7 +84,12 @@ void Driver::Scene(const std::string& name) {
 }
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count; ++i) world->Step();
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < count; ++i) {
+        const auto start = Clock::now();
+        world->Step();
+        steps.Add(Clock::now() - start);
+    }
 }
 
 void Driver::Wait(float seconds) {

@@ -5,6 +5,9 @@
 #include "engine/render/bitmap.h"
 #include "platform/game_services.h"
 
+#include <array>
+#include <chrono>
+
 namespace cinnabar {
 
 class Painter;
@@ -17,6 +20,25 @@ public:
     ~TemporaryFolder();
 
     const std::string path;
+};
+
+/// How long the world's steps took, kept finely enough to tell the slowest thousandth, in a fixed space.
+class StepTimes {
+public:
+    void Add(std::chrono::nanoseconds time);
+    int Count() const { return count; }
+    double TotalSeconds() const { return total.count(); }
+    /// The time in milliseconds that the given share of the steps took at most, to a hundredth.
+    double Quantile(double share) const;
+    double MostMilliseconds() const { return most.count(); }
+
+private:
+    static constexpr double BUCKET_MILLISECONDS = 0.01;
+    /// From 0 to 20 ms; a slower step falls in the last, which `most` then bounds.
+    std::array<int, 2001> buckets{};
+    int count = 0;
+    std::chrono::duration<double> total{};
+    std::chrono::duration<double, std::milli> most{};
 };
 
 /// The real game without a window or a sound device, fed the events that keys and fingers would cause.
@@ -54,6 +76,8 @@ public:
     bool Command(const std::string& line);
 
     Bitmap Shot();
+    /// Those of the steps since the start, or since they were last cleared.
+    StepTimes& Steps() { return steps; }
 
 private:
     void Start();
@@ -64,6 +88,7 @@ private:
     std::function<void()> prepare;
     std::optional<World> world;
     std::unique_ptr<Painter> painter;
+    StepTimes steps;
 };
 
 }  // namespace cinnabar

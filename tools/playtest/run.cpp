@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -43,6 +44,18 @@ void GoToStart(Driver& driver, const std::string& from) {
     newcomer.SetOut();
 }
 
+/// The most memory this process has held at once.
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::lround(usage.ru_maxrss / 1024.0);
+}
+
+double Round(double value, int decimals) {
+    const double scale = std::pow(10, decimals);
+    return std::round(value * scale) / scale;
+}
+
 }  // namespace
 
 Json Footprint() {
@@ -66,6 +79,7 @@ std::string Growth(const Json& first, const Json& later) {
 
 Json PlayRun(Driver& driver, const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
+    driver.Steps() = {};
     GoToStart(driver, options.from);
     if (options.weapon && !driver.Command(fmt::format("ChangeWeaponTo {} false", options.weapon))) {
         throw std::invalid_argument(fmt::format("there is no weapon {}", options.weapon));
@@ -82,6 +96,8 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
     const Pilot::Report report = Pilot(driver, settings).Play();
 
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    const StepTimes& steps = driver.Steps();
+    const double played = static_cast<double>(steps.Count()) / Time::FRAMES_PER_SECOND;
     const Weapons* weapon = WeaponManager::Instance()->currentWeapon;
     const SaveData& record = GameHandler::Instance()->saveData;
     Json line{{"outcome", NamesOf(report.outcome)[static_cast<int>(report.outcome)]},
@@ -96,7 +112,15 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
               {"record",
                {{"bosses", {record.Boss1, record.Boss2, record.Boss3}}, {"successes", record.SuccessCount}}},
               {"game_seconds", std::lround(Time::RealNow() - gameStart)},
-              {"wall_seconds", std::round(wall.count() * 10) / 10}};
+              {"wall_seconds", Round(wall.count(), 1)},
+              // How many times faster than real time: all of the way with the autopilot, and the game alone.
+              {"speed", std::lround(played / wall.count())},
+              {"simulation_speed", std::lround(played / steps.TotalSeconds())},
+              {"step_ms",
+               {{"median", Round(steps.Quantile(0.5), 2)},
+                {"99.9%", Round(steps.Quantile(0.999), 2)},
+                {"most", Round(steps.MostMilliseconds(), 2)}}},
+              {"peak_mb", PeakMegabytes()}};
     if (!report.trouble.empty()) line["trouble"] = report.trouble;
     if (report.outcome == Pilot::Outcome::won &&
         (options.from == scenes::INTRO || options.from == scenes::HOME)) {
