@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 
 // These open a real window, and so need a display. Without one they are skipped.
 
@@ -31,24 +32,27 @@ std::optional<Window> OpenWindow(benchmark::State& state) {
     }
 }
 
-/// What the game does from its start to its first picture: the window, the content, the managers, the intro.
+/// What the game does from its start to its first picture, as `main` does it. Only the first start of a
+/// process reads the content, so there is one iteration: run it alone.
 void StartToFirstPicture(benchmark::State& state) {
     for (auto _ : state) {
+        const auto start = Clock::now();
+        auto content = std::async(std::launch::async, GameContent);
         auto window = OpenWindow(state);
         if (!window) return;
         const TemporaryFolder saves;
-        const Library content = ReadContent();
         World world(
-            GameTypes(), content,
+            GameTypes(), content.get(),
             {.dataFolder = saves.path, .screenSize = window->Size(), .headless = false, .lockstep = false});
         StartGame();
         Scenes::Get().Load(scenes::INTRO);
         window->PollEvents();
         world.Step();
         window->Draw();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
-BENCHMARK(StartToFirstPicture)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(StartToFirstPicture)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 /// Puts a crowd and shots into the training hall, as the fight benchmark does, and keeps the shots coming.
 std::function<void()> Crowd(int monsters, int shots) {

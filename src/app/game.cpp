@@ -7,15 +7,13 @@
 namespace cinnabar {
 
 const Library& GameContent() {
-    static const Library content = ReadContent();
+    static const Library content = [] {
+        Library library;
+        library.AddImporter(".tmx", ImportMap);
+        for (const std::string& folder : ContentFolders()) library.AddFolder(folder);
+        return library;
+    }();
     return content;
-}
-
-Library ReadContent() {
-    Library library;
-    library.AddImporter(".tmx", ImportMap);
-    for (const std::string& folder : ContentFolders()) library.AddFolder(folder);
-    return library;
 }
 
 void StartGame() {

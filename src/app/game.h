@@ -9,8 +9,6 @@ namespace cinnabar {
 const Registry& GameTypes();
 /// The game's content, parsed on first use.
 const Library& GameContent();
-/// The same, parsed again on every call.
-Library ReadContent();
 
 /// Creates the managers, which live as long as the world does.
 void StartGame();

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -38,9 +39,11 @@ int main() try {
         if (level != Log::Level::Info)
             fmt::print(stderr, "{}: {}\n", level == Log::Level::Error ? "error" : "warning", message);
     });
+    // The content is read while the display's driver opens the window, which takes it a while.
+    auto content = std::async(std::launch::async, GameContent);
     Window window("朱砂行 Cinnabar", {1280, 720});
     World world(
-        GameTypes(), GameContent(),
+        GameTypes(), content.get(),
         {.dataFolder = Window::DataFolder("cinnabar"),
          .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
          .screenSize = window.Size(),
