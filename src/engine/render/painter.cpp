@@ -5,6 +5,9 @@
 namespace cinnabar {
 namespace {
 
+/// In pixels; smaller pictures are drawn whole, as cutting them would cost more than it saves.
+constexpr int LARGE_PICTURE = 128 * 128;
+
 SDL_Color ToSdl(Color color) {
     const auto byte = [](float share) { return static_cast<Uint8>(Clamp01(share) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -74,12 +77,61 @@ void Painter::Draw(const Texture& texture, const Rect& area, const Rect& box, co
     const SDL_Rect from{int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y)};
     if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
 
-    SDL_Texture* native = Native(texture, paint.silhouette);
-    Tint(native, paint.color, paint.additive);
+    const Uploaded& uploaded = Upload(texture, paint.silhouette);
+    Tint(uploaded.native, paint.color, paint.additive);
     const int flip =
         (pose.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (pose.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(renderer, native, &from, &to, -pose.rotation, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
+    if (pose.rotation == 0 && uploaded.coverage && to.w * to.h >= LARGE_PICTURE) {
+        CopyFilled(uploaded, from, to, flip);
+    } else {
+        SDL_RenderCopyEx(renderer, uploaded.native, &from, &to, -pose.rotation, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+Painter::Coverage::Coverage(const Bitmap& pixels)
+    : columns((pixels.width + CELL - 1) / CELL),
+      rows((pixels.height + CELL - 1) / CELL),
+      empty(static_cast<std::size_t>(columns) * rows, true) {
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.At(x, y).a > 0) empty[y / CELL * columns + x / CELL] = false;
+        }
+    }
+}
+
+void Painter::CopyFilled(const Uploaded& uploaded, const SDL_Rect& from, const SDL_Rect& to, int flip) {
+    // Each piece is placed where it lay in the whole, unrounded, so that every pixel shows what it would.
+    const auto place = [](int start, int length, int fromStart, int fromLength, bool mirrored, int at) {
+        const float offset = static_cast<float>(at - fromStart) * static_cast<float>(length) / fromLength;
+        return static_cast<float>(start) + (mirrored ? static_cast<float>(length) - offset : offset);
+    };
+    const Coverage& cells = *uploaded.coverage;
+    const int firstColumn = from.x / Coverage::CELL, lastColumn = (from.x + from.w - 1) / Coverage::CELL;
+    const int firstRow = from.y / Coverage::CELL, lastRow = (from.y + from.h - 1) / Coverage::CELL;
+    for (int row = firstRow; row <= lastRow && row < cells.rows; ++row) {
+        const int top = std::max(from.y, row * Coverage::CELL);
+        const int bottom = std::min(from.y + from.h, (row + 1) * Coverage::CELL);
+        for (int column = firstColumn; column <= lastColumn && column < cells.columns;) {
+            if (cells.IsEmpty(column, row)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column <= lastColumn && column < cells.columns && !cells.IsEmpty(column, row)) ++column;
+            const int left = std::max(from.x, start * Coverage::CELL);
+            const int right = std::min(from.x + from.w, column * Coverage::CELL);
+            const SDL_Rect piece{left, top, right - left, bottom - top};
+            const bool mirroredX = flip & SDL_FLIP_HORIZONTAL, mirroredY = flip & SDL_FLIP_VERTICAL;
+            const float x0 = place(to.x, to.w, from.x, from.w, mirroredX, left);
+            const float x1 = place(to.x, to.w, from.x, from.w, mirroredX, right);
+            const float y0 = place(to.y, to.h, from.y, from.h, mirroredY, top);
+            const float y1 = place(to.y, to.h, from.y, from.h, mirroredY, bottom);
+            const SDL_FRect onto{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+            SDL_RenderCopyExF(renderer, uploaded.native, &piece, &onto, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& box, float borderScale, const Pose& pose,
@@ -141,11 +193,12 @@ void Painter::Present() {
     });
 }
 
-SDL_Texture* Painter::Native(const Texture& texture, bool silhouette) {
+Painter::Uploaded& Painter::Upload(const Texture& texture, bool silhouette) {
     Uploaded& entry = uploaded[{&texture, silhouette}];
-    if (!entry.source.expired() && entry.version == texture.Version()) return entry.native;
+    if (!entry.source.expired() && entry.version == texture.Version()) return entry;
 
     SDL_Texture* native = nullptr;
+    std::shared_ptr<const Coverage> coverage;
     if (texture.IsTarget()) {
         native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                    texture.Size().x, texture.Size().y);
@@ -155,12 +208,13 @@ SDL_Texture* Painter::Native(const Texture& texture, bool silhouette) {
             for (Pixel& pixel : pixels.pixels) pixel = {255, 255, 255, pixel.a};
         }
         native = SDL_CreateTextureFromSurface(renderer, SurfaceOver(pixels).get());
+        if (pixels.width * pixels.height >= LARGE_PICTURE) coverage = std::make_shared<Coverage>(pixels);
     }
     if (!native) throw std::runtime_error(SDL_GetError());
     SDL_SetTextureScaleMode(native, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (entry.native) SDL_DestroyTexture(entry.native);
-    entry = {texture.weak_from_this(), texture.Version(), native};
-    return native;
+    entry = {texture.weak_from_this(), texture.Version(), native, std::move(coverage)};
+    return entry;
 }
 
 }  // namespace cinnabar

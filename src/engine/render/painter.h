@@ -5,6 +5,7 @@
 
 #include <map>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -56,13 +57,30 @@ public:
     void Present();
 
 private:
+    /// Which square cells of a picture hold anything to see, so that a large picture with holes is drawn
+    /// without its empty parts, which cost as much to fill on a renderer without a graphics card.
+    struct Coverage {
+        static constexpr int CELL = 16;
+
+        explicit Coverage(const Bitmap& pixels);
+        bool IsEmpty(int column, int row) const { return empty[row * columns + column]; }
+
+        int columns = 0, rows = 0;
+        std::vector<bool> empty;
+    };
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         int version;
         SDL_Texture* native;
+        std::shared_ptr<const Coverage> coverage;
     };
 
-    SDL_Texture* Native(const Texture& texture, bool silhouette);
+    Uploaded& Upload(const Texture& texture, bool silhouette);
+    SDL_Texture* Native(const Texture& texture, bool silhouette) {
+        return Upload(texture, silhouette).native;
+    }
+    /// Copies the filled cells of `from` in rows, each to its share of `to`.
+    void CopyFilled(const Uploaded& uploaded, const SDL_Rect& from, const SDL_Rect& to, int flip);
 
     SDL_Surface* memory = nullptr;
     SDL_Renderer* renderer;
