@@ -36,7 +36,6 @@ public:
     static void Describe(Type<CharacterStateController>& type);
     void Awake() override;
     void FixedUpdate() override;
-    Ref<CharacterState> CurrentState() const { return current; }
 
 private:
     Ref<CharacterState> initialState, current;

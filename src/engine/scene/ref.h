@@ -38,8 +38,6 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    /// True from `Destroy` on. The memory stays until the end of the frame.
-    bool IsDestroyed() const { return detail::slots[handle.index].destroyed; }
     /// What error messages call this object.
     virtual std::string Path() const;
 
