@@ -70,6 +70,9 @@ private:
     Tween musicFade;
 };
 
+/// What the interface sounds when it is tapped.
+constexpr const char* UI_CLICK_SOUND = "点击UI";
+
 /// Short for asking the sound manager.
 inline void PlaySound(const std::string& name) {
     SoundManager::Instance()->PlayAudio(name);

@@ -14,11 +14,6 @@
 #include "engine/scene/type.h"
 
 namespace cinnabar {
-namespace {
-
-constexpr const char* CLICK_SOUND = "点击UI";
-
-}  // namespace
 
 void UISettingPanel::Describe(Type<UISettingPanel>& type) {
     type.Base<UIBasePanel>()
@@ -40,7 +35,7 @@ void UISettingPanel::SwitchPanelDisplay() {
     if (ui->adjustButtonPanel->IsVisible()) return ui->CloseAdjustButtonPanel();
     if (ui->mapUI->IsVisible()) return ui->mapUI->SwitchMapFormat();
 
-    PlaySound(CLICK_SOUND);
+    PlaySound(UI_CLICK_SOUND);
     if (IsVisible()) {
         Hide();
         Time::SetScale(1);
@@ -71,7 +66,7 @@ void ToggleGroupCtrl::Start() {
 }
 
 void ToggleGroupCtrl::ToggleSwitch() {
-    if (ShowChosenPage()) PlaySound(CLICK_SOUND);
+    if (ShowChosenPage()) PlaySound(UI_CLICK_SOUND);
 }
 
 bool ToggleGroupCtrl::ShowChosenPage() {

@@ -55,7 +55,7 @@ void UIStartCanvas::Describe(Type<UIStartCanvas>& type) {
 }
 
 void UIStartCanvas::StartGame() {
-    PlaySound("点击UI");
+    PlaySound(UI_CLICK_SOUND);
     GameHandler::Instance()->HasEnterLesson() ? SceneHandler::Instance()->SkipGuide() : Guid();
 }
 

@@ -6,6 +6,8 @@
 
 namespace cinnabar {
 
+UIClickSound::UIClickSound() : sound(UI_CLICK_SOUND) {}
+
 void UIClickSound::Describe(Type<UIClickSound>& type) {
     type.Field("sound", &UIClickSound::sound, "sound");
 }

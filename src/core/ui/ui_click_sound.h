@@ -7,11 +7,12 @@ namespace cinnabar {
 /// Plays a sound each time the button on its object is clicked, so that no tap on the interface goes unheard.
 class UIClickSound : public Component {
 public:
+    UIClickSound();
     static void Describe(Type<UIClickSound>& type);
     void Awake() override;
 
 private:
-    std::string sound = "点击UI";
+    std::string sound;
 };
 
 }  // namespace cinnabar

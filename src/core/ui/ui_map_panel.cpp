@@ -3,6 +3,7 @@
 #include "core/framework/events.h"
 #include "core/framework/input_manager.h"
 #include "core/framework/scene_handler.h"
+#include "core/framework/sound_manager.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/level/mini_map.h"
 #include "dungeon/level/room_manager.h"
@@ -55,7 +56,10 @@ void UIMapPanel::Awake() {
 }
 
 void UIMapPanel::Start() {
-    InputManager::Instance()->UIMap->performed.Add(this, &UIMapPanel::SwitchMapFormat);
+    InputManager::Instance()->UIMap->performed.Add(this, [this] {
+        PlaySound(UI_CLICK_SOUND);
+        SwitchMapFormat();
+    });
     events::LoadingScene.Listen(this, [this] {
         if (IsVisible()) SwitchMapFormat();
     });

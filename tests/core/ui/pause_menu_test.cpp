@@ -25,9 +25,11 @@ TEST_F(PauseMenu, EveryButtonIsHeard) {
     const auto sounding = [] {
         return std::ranges::count(SoundManager::Instance()->Voices(), true, &AudioPlayer::isPlaying);
     };
+    const auto before = sounding();
+    game.Press("Tab");
+    EXPECT_EQ(sounding(), before + 1) << "the map's key";
     for (const std::string button :
          {"UI_Map/Window/Close", "UI_Setting/Window/Pages/PlayerInfo/Stats/Luck"}) {
-        if (button.starts_with("UI_Map")) game.Press("Tab");
         if (button.starts_with("UI_Setting")) OpenPage("PlayerInfo");
         game.Wait(2);
         const auto before = sounding();
