@@ -4,9 +4,27 @@
 #include "combat/weapons/weapon_holding_hint.h"
 #include "combat/weapons/weapon_manager.h"
 #include "combat/weapons/weapon_parts.h"
+#include "core/data/rows.h"
+#include "core/ui/ui_library_panel.h"
+#include "dungeon/level/dungeon_manager.h"
+#include "engine/base/log.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
 
 namespace cinnabar {
+namespace {
+
+/// The library finds a weapon that can be had by a sprite of its own.
+void CheckWeapons() {
+    for (const Weapons* row :
+         DungeonManager::Instance()->database.Where<Weapons>(std::mem_fn(&Weapons::canGet))) {
+        const std::string icon = UILibraryPanel::WeaponIcon(row->ID);
+        if (!Assets::Exists<Sprite>(icon))
+            Log::Error("tables/Weapons.csv: {}: the library needs the sprite '{}'", row->ID, icon);
+    }
+}
+
+}  // namespace
 
 void RegisterWeapons(Registry& registry) {
     registry.Add<WeaponManager>("WeaponManager")
@@ -16,6 +34,7 @@ void RegisterWeapons(Registry& registry) {
         .Add<ProjectileMovingBack>("ProjectileMovingBack");
     RegisterWeaponTasks(registry);
     RegisterWeaponScripts(registry);
+    registry.AddCheck(CheckWeapons);
 }
 
 }  // namespace cinnabar

@@ -14,11 +14,11 @@ namespace {
 const Vec2 SQUARE_ICON{24, 24}, SPELL_ICON{32, 64};
 constexpr int WEAPON_ID_BASE = 40000;
 
-std::string WeaponIcon(int id) {
+}  // namespace
+
+std::string UILibraryPanel::WeaponIcon(int id) {
     return fmt::format("Assets/Arts/ICON/WeaponIcon[WeaponIcon_{0}]", id - WEAPON_ID_BASE);
 }
-
-}  // namespace
 
 void UILibraryPanel::Describe(Type<UILibraryPanel>& type) {
     type.Base<UIBasePanel>()

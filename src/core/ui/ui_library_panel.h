@@ -15,6 +15,8 @@ class Toggle;
 class UILibraryPanel : public UIBasePanel {
 public:
     static void Describe(Type<UILibraryPanel>& type);
+    /// The sprite that stands for a weapon here, which is not the row's icon.
+    static std::string WeaponIcon(int id);
     /// Opens on the items.
     void Show() override;
 
