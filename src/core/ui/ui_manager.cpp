@@ -108,6 +108,8 @@ void UIManager::StartUp() {
     events::LoadingScene.Listen(this, [this] { RaiseMask(LOADING_HOLD, true); });
     events::TransitionMaskOn.Listen(this, [this] { RaiseMask(TRANSITION_HOLD, false); });
     events::BossChangeState.Listen(this, [this] { RaiseMask(BOSS_CHANGE_HOLD, false); });
+    // A death stops the clock, which would hold a mask in game time up over the panels that follow.
+    events::ShowFailUI.Listen(this, &UIManager::DropMask);
     toggle->valueChanged.Add(this, &UIManager::ChangeStick);
     SetUpScreen();
 }
@@ -162,6 +164,15 @@ Routine UIManager::Mask(float hold, bool isLoading) {
     co_await Until([this] { return fadeTween.IsOver(); });
 
     if (isLoading) ReturnInput();
+    maskBlack = false;
+    sceneMask->Owner().SetActive(false);
+}
+
+void UIManager::DropMask() {
+    if (!maskBlack) return;
+    maskRoutine.Stop();
+    fadeTween.Kill();
+    sceneMask->raycastTarget = false;
     maskBlack = false;
     sceneMask->Owner().SetActive(false);
 }

@@ -60,6 +60,8 @@ private:
     void HideDetails();
     void RaiseMask(float hold, bool isLoading);
     Routine Mask(float hold, bool isLoading);
+    /// At once, leaving the player's input as it is.
+    void DropMask();
     void ReturnInput();
     Routine AdEnd();
     Routine WaitDisappear();

@@ -70,6 +70,19 @@ TEST_F(RunEnd, TheReviveComesAfterThirtySecondsAndOnlyOnce) {
     EXPECT_TRUE(IsShown("UI_Fail"));
 }
 
+TEST_F(RunEnd, ADeathWhileTheBossChangesLiftsTheMaskFromTheOffer) {
+    events::BossChangeState.Emit();
+    game.Frames(2);
+    ASSERT_TRUE(Ui().maskBlack);
+    // What the disciple's last frame of dying does.
+    Time::SetScale(0);
+    events::ShowFailUI.Emit();
+    game.Wait(2);
+    EXPECT_FALSE(Ui().maskBlack);
+    Tap("ReviveOffer/Window/Decline");
+    EXPECT_TRUE(IsShown("UI_Fail"));
+}
+
 TEST_F(RunEnd, AWinSkipsTheOfferAndKeepsTheSkinOnce) {
     events::PlayerSuccess.Emit();
     events::PlayerSuccess.Emit();
