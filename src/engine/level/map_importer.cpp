@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace cinnabar {
 namespace {
@@ -55,10 +56,20 @@ private:
     }
     Origin At(pugi::xml_node node) const { return At(node.offset_debug()); }
 
+    /// 0 when the attribute is missing, as the editor leaves out what is 0.
+    float Number(pugi::xml_node node, const char* name) const {
+        const char* text = node.attribute(name).value();
+        if (!*text) return 0;
+        char* end = nullptr;
+        const float number = std::strtof(text, &end);
+        if (*end) At(node).Fail(fmt::format("expected a number for {}, found '{}'", name, text));
+        return number;
+    }
+
     Vec2 InCells(pugi::xml_node node, const char* x, const char* y) const {
-        const Vec2 cell(map.attribute("tilewidth").as_float(), map.attribute("tileheight").as_float());
+        const Vec2 cell(Number(map, "tilewidth"), Number(map, "tileheight"));
         if (cell.x <= 0 || cell.y <= 0) At(map).Fail("expected a tilewidth and a tileheight");
-        return Vec2(node.attribute(x).as_float(), node.attribute(y).as_float()) / cell;
+        return Vec2(Number(node, x), Number(node, y)) / cell;
     }
 
     Value WithProperties(Value body, pugi::xml_node node) const {
@@ -89,7 +100,7 @@ private:
     Value Entity(pugi::xml_node object, const std::string& type) const {
         const Origin where = At(object);
         const Vec2 fromTop = InCells(object, "x", "y"), size = InCells(object, "width", "height");
-        Vec2 position(fromTop.x, map.attribute("height").as_float() - fromTop.y);
+        Vec2 position(fromTop.x, Number(map, "height") - fromTop.y);
         Value body = Value::Map({{"extends", Value::Scalar(type, where)}}, where);
         if (size != Vec2{}) {
             // A rectangle stands in the middle of its lower left cell.

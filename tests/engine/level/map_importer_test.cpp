@@ -46,5 +46,20 @@ TEST(MapImporter, FaultsNameTheirLine) {
                     testing::ThrowsMessage<ContentError>(testing::StartsWith("room.tmx:4")));
 }
 
+TEST(MapImporter, ATruncatedGarbledOrWronglyTypedRoomIsNamed) {
+    const std::string whole =
+        "<map width='33' height='18' tilewidth='16' tileheight='16'>\n"
+        "<properties><property name='extends' value='Hall'/></properties>\n"
+        "<objectgroup name='Things'><object type='Spawner' x='40' y='224'/></objectgroup>"
+        "</map>";
+    for (const std::string damaged :
+         {whole.substr(0, whole.size() / 2), whole.substr(0, 20), std::string("\xff\xfe<\x00m\x01", 6),
+          std::string(), whole.substr(0, whole.find("x='40'")) + "x='left'/></objectgroup></map>"}) {
+        EXPECT_THAT([&] { ImportMap(damaged, "room.tmx"); },
+                    testing::ThrowsMessage<ContentError>(testing::StartsWith("room.tmx")))
+            << damaged;
+    }
+}
+
 }  // namespace
 }  // namespace cinnabar
