@@ -24,7 +24,8 @@ TEST_F(Tables, RowsArriveInOrderAndFaultyOnesAreNamed) {
            "10001,钱,,,,,false,,,,\r\n"
            "10003,x,,,,,false,cheap,,,\r\n"
            "10004,x\r\n"
-           "10001,again,,,,,false,,,,\r\n";
+           "10001,again,,,,,false,,,,\r\n"
+           "10005,\xff\xfe,,,,\"cut off, in the middle";
     library.AddFolder(content.path);
     Begin();
     Database database;
@@ -39,7 +40,8 @@ TEST_F(Tables, RowsArriveInOrderAndFaultyOnesAreNamed) {
     for (const char* error :
          {"DropItems.csv:2: Dictionary _effects already has the key Luck.",
           "DropItems.csv:4: expected a whole number", "DropItems.csv:5: expected 11 cells, found 2",
-          "DropItems.csv:6: expected an ID that no other", "Pets.csv:1: unknown column 'name'"}) {
+          "DropItems.csv:6: expected an ID that no other", "DropItems.csv:7: expected a closing quote",
+          "Pets.csv:1: unknown column 'name'"}) {
         EXPECT_EQ(log.TakeErrors(error), 1) << error;
     }
 }

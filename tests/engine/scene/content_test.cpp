@@ -58,6 +58,21 @@ TEST_F(Content, TheCheckNamesFileLineAndWhatWasExpected) {
     EXPECT_TRUE(TakeDiary().empty()) << "checking wakes nothing";
 }
 
+TEST_F(Content, TruncatedAndGarbledFilesAreNamedAndTheRestLoads) {
+    const std::string damaged[] = {"Probe: {number: 1, oth", "Probe: {number: \"1",
+                                   "Probe: {number: 1}\n\x80\x81\xfe: \x01", "Probe:\n\tnumber: 1",
+                                   "Probe: {number: [1, 2]}"};
+    for (std::size_t i = 0; i < std::size(damaged); ++i)
+        library.AddText(fmt::format("broken{}.yaml", i), std::string(damaged[i]) + "\n");
+    library.AddText("sound.yaml", "Probe: {number: 4}");
+    Begin("extends: sound");
+    ContentCheck::Run();
+
+    for (std::size_t i = 0; i < std::size(damaged); ++i)
+        EXPECT_EQ(log.TakeErrors(fmt::format("broken{}.yaml:", i)), 1) << damaged[i];
+    EXPECT_EQ(Make("extends: sound")->Get<Probe>()->number, 4);
+}
+
 TEST_F(Content, TheCheckListsWhatNoContentUses) {
     Begin("name: Empty");
     EXPECT_THAT(ContentCheck::Run(), testing::Contains("Probe"));
