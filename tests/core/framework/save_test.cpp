@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace cinnabar {
@@ -54,6 +55,27 @@ TEST_F(Saves, ADamagedRecordIsSetAside) {
         game.Restart();
         EXPECT_EQ(Stored(), SaveData{}) << damaged;
         EXPECT_EQ(SaveStore::Get().LoadText(fmt::format("SaveData.damaged-{}", ++count)), damaged);
+    }
+}
+
+TEST_F(Saves, OtherDamagedEntriesAreSetAsideAndTheRestIsKept) {
+    Driver game;
+    Handler().SetBoss2(3);
+    const std::pair<const char*, std::string> cases[] = {
+        {"PersonSkin", "[\"{\\\"base64"}, {"PersonSkin", "\xff\xfe\x01"},
+        {"PersonSkin", "{\"skins\": 2}"}, {"AttackButton", "[120.5, "},
+        {"AttackButton", "\x80\x81"},     {"AttackButton", "[\"left\", \"up\"]"}};
+    std::map<std::string, int> setAside;
+    for (const auto& [key, damaged] : cases) {
+        SaveStore::Get().SaveText(key, damaged);
+        game.Restart();
+        game.Scene("Level0");
+        game.Wait(1);
+        // A win adds its skin to the list.
+        if (key == std::string("PersonSkin")) Handler().SavePersonSkinWhenSuccess();
+        EXPECT_EQ(SaveStore::Get().LoadText(fmt::format("{}.damaged-{}", key, ++setAside[key])), damaged);
+        EXPECT_EQ(log.Count(fmt::format("the saved '{}' is damaged", key)), setAside[key]) << damaged;
+        EXPECT_EQ(Stored().Boss2, 3);
     }
 }
 
