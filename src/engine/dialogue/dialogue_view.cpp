@@ -12,7 +12,8 @@ void DialogueView::Describe(Type<DialogueView>& type) {
         .Field("speaker", &DialogueView::speaker)
         .Field("words", &DialogueView::words)
         .Field("choices", &DialogueView::choices)
-        .Field("choiceButton", &DialogueView::choiceButton);
+        .Field("choiceButton", &DialogueView::choiceButton)
+        .Field("onPageShown", &DialogueView::onPageShown);
 }
 
 void DialogueView::Awake() {
@@ -26,6 +27,9 @@ void DialogueView::OnPointerClick(const Pointer&) {
 void DialogueView::Refresh() {
     const Dialogue::Page& page = Dialogue::Get().CurrentPage();
     box->SetActive(!page.text.empty());
+    // A change of the selected choice shows the same page again.
+    if (!page.text.empty() && std::exchange(shownText, page.text) != page.text) onPageShown.Invoke();
+    if (page.text.empty()) shownText.clear();
     speaker->text = page.speaker;
     words->text = page.text;
     while (choices->ChildCount() < std::ssize(page.choices)) AddChoiceButton();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/event_list.h"
 #include "engine/scene/template.h"
 #include "engine/ui/event_system.h"
 
@@ -23,6 +24,9 @@ private:
     /// Holds the copies of `choiceButton`, which has a text and a child "Mark" for the selection.
     Ref<GameObject> choices;
     Asset<Template> choiceButton;
+    /// Called for every page of words that comes up, so that turning one can be heard.
+    EventList onPageShown;
+    std::string shownText;
 };
 
 }  // namespace cinnabar

@@ -1,5 +1,6 @@
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
+#include "core/framework/sound_manager.h"
 #include "dungeon/loot_test.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/dialogue/dialogue_view.h"
@@ -65,6 +66,20 @@ TEST_F(Characters, TheKeeperKnowsTheWinsOfTheRecord) {
     Place("extends: ShopKeeper");
     game.Press("E");
     EXPECT_THAT(Page().text, HasSubstr("12回"));
+}
+
+TEST_F(Characters, EachPageIsHeardAsItTurnsAndAChoiceOnItIsNot) {
+    const auto sounding = [] {
+        return std::ranges::count(SoundManager::Instance()->Voices(), true, &AudioPlayer::isPlaying);
+    };
+    Place("extends: EarthGod1");
+    for (const char* key : {"E", "W"}) {
+        game.Wait(1);
+        const auto before = sounding();
+        game.Press(key);
+        EXPECT_EQ(sounding(), before + (key == std::string("E"))) << key;
+    }
+    EXPECT_EQ(Page().selected, 2);
 }
 
 TEST_F(Characters, ThreeHitsFreeTheSpiritWhoThanksOnce) {
