@@ -15,7 +15,7 @@ bool Holds(const CameraRoom& room, Vec2 point) {
 
 int CameraRooms::Add(const Rect& area, float transitionDuration) {
     const int id = static_cast<int>(rooms.size());
-    rooms.push_back({area.Centre(), area.Size(), transitionDuration, id});
+    rooms.push_back({area.Centre(), area.Size(), transitionDuration});
     return id;
 }
 

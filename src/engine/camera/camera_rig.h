@@ -10,7 +10,6 @@ struct CameraRoom {
     Vec2 centre{};
     Vec2 size{};
     float transitionDuration = 0.2f;
-    int internalID = 0;
 };
 
 /// Keeps the rig's view inside the room that its targets are in.
