@@ -1,4 +1,3 @@
-#include "app/folders.h"
 #include "combat/recognizer/gesture.h"
 #include "combat/spells/objects/spell_ctrl.h"
 #include "core/framework/game_handler.h"
@@ -12,9 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
-
-#include <fstream>
-#include <sstream>
+#include "support/table_rows.h"
 
 namespace cinnabar {
 namespace {
@@ -39,24 +36,12 @@ const std::map<std::string, float> DISTANCE_BY_TRIGGER{
 
 /// Every row of the table, so that a new talisman is cast without a line of code.
 std::vector<Talisman> Talismans() {
-    std::ifstream table(ContentFolders().front() + "/tables/Spells.csv");
     std::vector<Talisman> talismans;
-    std::string line, column;
-    std::getline(table, line);
-    std::istringstream header(line);
-    int triggerColumn = 0;
-    while (std::getline(header, column, ',') && column != "triggerType") ++triggerColumn;
-    while (std::getline(table, line)) {
-        const int id = std::atoi(line.c_str());
-        if (id == 0) continue;
+    for (const auto& row : TableRows("Spells")) {
+        const int id = std::atoi(row.at("ID").c_str());
         const auto own = std::ranges::find(OWN_WAYS, id, &Talisman::id);
-        if (own != std::end(OWN_WAYS)) {
-            talismans.push_back(*own);
-            continue;
-        }
-        std::istringstream fields(line);
-        for (int field = 0; field <= triggerColumn; ++field) std::getline(fields, column, ',');
-        talismans.push_back({id, DISTANCE_BY_TRIGGER.at(column)});
+        talismans.push_back(
+            own != std::end(OWN_WAYS) ? *own : Talisman{id, DISTANCE_BY_TRIGGER.at(row.at("triggerType"))});
     }
     return talismans;
 }

@@ -1,10 +1,8 @@
-#include "app/folders.h"
 #include "combat/fight_test.h"
 #include "combat/weapons/weapon_ctrl.h"
 #include "core/framework/events.h"
 #include "core/framework/input_manager.h"
-
-#include <fstream>
+#include "support/table_rows.h"
 
 namespace cinnabar {
 namespace {
@@ -33,13 +31,8 @@ constexpr Trial ARMS_LENGTH{0, TAP, 2.2f, 0, 1, 1000};
 
 /// Every row of the table, so that a new weapon is tried without a line of code.
 std::vector<Trial> Trials() {
-    std::ifstream table(ContentFolders().front() + "/tables/Weapons.csv");
     std::vector<Trial> trials;
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        const int id = std::atoi(line.c_str());
-        if (id == 0) continue;
+    for (const int id : TableIds("Weapons")) {
         const auto listed = std::ranges::find(TRIALS, id, &Trial::id);
         trials.push_back(listed != std::end(TRIALS) ? *listed : Trial{ARMS_LENGTH});
         trials.back().id = id;

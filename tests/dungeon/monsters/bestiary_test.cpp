@@ -1,25 +1,18 @@
-#include "app/folders.h"
 #include "core/framework/events.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/monsters/arena_test.h"
 #include "dungeon/objects/drop_item_ids.h"
+#include "support/table_rows.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace cinnabar {
 namespace {
 
 /// The IDs of the table's common monsters, so that a new row is tried without a line of code.
 std::vector<int> MonsterRows() {
-    std::ifstream table(ContentFolders().front() + "/tables/Monsters.csv");
-    std::vector<int> ids;
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        const int id = std::atoi(line.c_str());
-        if (id > 70000 && id < 71000) ids.push_back(id);
-    }
+    std::vector<int> ids = TableIds("Monsters");
+    std::erase_if(ids, [](int id) { return id <= 70000 || id >= 71000; });
     return ids;
 }
 
