@@ -96,20 +96,6 @@ void MiniMapBase::Reveal() {
     hintIconSR->SetEnabled(true);
 }
 
-void MiniMapPlayerMark::Awake() {
-    sr = Require<SpriteRenderer>();
-    sr->sprite = DungeonManager::Instance()->miniMapIcons->playerIcon;
-    Owner().SetLocalScale(Vec2(PLAYER_MARK_SCALE));
-}
-
-void MiniMapPlayerMark::LateUpdate() {
-    const auto hero = PlayerManager::Instance();
-    const auto room = DungeonManager::Instance()->CurrentRoomManager();
-    const auto roomTiles = room ? room->Owner().Parent() : nullptr;
-    sr->SetEnabled(hero->playerActor && !(roomTiles && roomTiles->GetInChildren<MiniMapBase>()));
-    if (sr->Enabled()) Owner().SetPosition(hero->PlayerPosition());
-}
-
 void MiniMapCtrl::Describe(Type<MiniMapCtrl>& type) {
     type.Field("miniMapCamera", &MiniMapCtrl::miniMapCamera).Field("rawImage", &MiniMapCtrl::rawImage);
 }

@@ -39,16 +39,6 @@ private:
     Asset<MiniMapIcons> miniMapIcons;
 };
 
-/// The player's mark on the map where no room's tile carries it, as at home and on the way to the sect.
-class MiniMapPlayerMark : public Component {
-public:
-    void Awake() override;
-    void LateUpdate() override;
-
-private:
-    Ref<SpriteRenderer> sr;
-};
-
 /// A tap on the map's picture carries the player to the visited room under it, unless a fight is on.
 class MiniMapCtrl : public Component, public PointerHandler {
 public:

@@ -30,7 +30,6 @@ void RegisterDungeon(Registry& registry) {
     registry.Add<SecretDoor>("SecretDoor");
     registry.Add<MiniMapBase>("MiniMapBase");
     registry.Add<MiniMapCtrl>("MiniMapCtrl");
-    registry.Add<MiniMapPlayerMark>("MiniMapPlayerMark");
     registry.Add<FragileBrick>("FragileBrick");
     registry.Add<HiddenArea>("HiddenArea");
     registry.Add<JumpPad>("JumpPad");
