@@ -1,6 +1,7 @@
 #include "core/ui/ui_reward_record.h"
 
 #include "core/framework/game_handler.h"
+#include "core/framework/input_manager.h"
 #include "core/player/player_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -28,6 +29,12 @@ void UiRewardRecord::Describe(Type<UiRewardRecord>& type) {
         .Field("animator", &UiRewardRecord::animator)
         .Method("Show", &UiRewardRecord::Show)
         .Method("Close", &UiRewardRecord::Close);
+}
+
+void UiRewardRecord::Start() {
+    InputManager::Instance()->UIPanel->performed.Add(this, [this] {
+        if (panel->ActiveSelf()) Close();
+    });
 }
 
 void UiRewardRecord::Show() {

@@ -11,6 +11,8 @@ class Text;
 class UiRewardRecord : public Component {
 public:
     static void Describe(Type<UiRewardRecord>& type);
+    /// The pause key rolls the scroll up, for it would hang above the pause menu.
+    void Start() override;
     void Show();
     void Close();
 

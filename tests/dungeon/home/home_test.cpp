@@ -83,6 +83,11 @@ TEST_F(HomeTest, TheRecordBoardShowsTheCounters) {
     EXPECT_EQ(Thing(scroll + "/Horse").Require<Text>()->text, "击杀马面霸主：     7");
     Click(scroll + "/Close");
     EXPECT_FALSE(Thing(scroll).ActiveSelf());
+
+    // It would hang above the pause menu.
+    Use("Courtyard/RecordBoard");
+    game.Press("Escape");
+    EXPECT_FALSE(Thing(scroll).ActiveSelf());
 }
 
 TEST_F(HomeTest, ASeedGoesIntoTheEmptyPlotUnderfootWhileThereAreAny) {
