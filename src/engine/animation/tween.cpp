@@ -34,7 +34,6 @@ struct Tween::State {
     Ref<const Object> listener{};
     std::function<void()> onComplete{};
     float elapsed = 0;
-    bool paused = false;
     bool over = false;
     /// The target's address, which is still needed when the target is gone.
     const Object* filedUnder = nullptr;
@@ -76,14 +75,6 @@ Tween& Tween::OnComplete(const Object& owner, std::function<void()> callback) {
     state->listener = owner;
     state->onComplete = std::move(callback);
     return *this;
-}
-
-void Tween::Pause() {
-    if (state) state->paused = true;
-}
-
-void Tween::Resume() {
-    if (state) state->paused = false;
 }
 
 void Tween::Kill() {
@@ -142,12 +133,11 @@ void Tweens::Run(Phase phase) {
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         Tween::State& tween = *running[i];
         const float dt = tween.realTime ? Time::FRAME : Time::Delta();
-        if (tween.over || tween.paused || !tween.target || tween.phase != phase || dt == 0) continue;
+        if (tween.over || !tween.target || tween.phase != phase || dt == 0) continue;
         Guarded(*tween.target, [&] { tween.Advance(dt); });
     }
-    // A paused tween that nobody holds can never be resumed.
     std::erase_if(running, [this](const auto& tween) {
-        if (!tween->over && tween->target && !(tween->paused && tween.use_count() == 1)) return false;
+        if (!tween->over && tween->target) return false;
         const auto [first, end] = byTarget.equal_range(tween->filedUnder);
         byTarget.erase(
             std::find_if(first, end, [&](const auto& entry) { return entry.second == tween.get(); }));

@@ -34,8 +34,6 @@ public:
     /// Not called if the tween is killed, or `owner` is gone.
     Tween& OnComplete(const Object& owner, std::function<void()> callback);
 
-    void Pause();
-    void Resume();
     void Kill();
     bool IsOver() const;
 

@@ -126,22 +126,17 @@ TEST_F(Animation, TweensEndWhereAndWhenTheyShould) {
     }
 }
 
-TEST_F(Animation, PausedKilledAndOrphanedTweensStayQuiet) {
-    const auto paused = Make("name: A"), killed = Make("name: B"), orphaned = Make("name: C");
+TEST_F(Animation, KilledAndOrphanedTweensStayQuiet) {
+    const auto killed = Make("name: B"), orphaned = Make("name: C");
     const auto start = [&](GameObject& object) {
         return Tweens::Move(object, {10, 0}, 1).With(Ease::Linear).OnComplete(Stage(), [] { ADD_FAILURE(); });
     };
-    Tween held = start(*paused);
     start(*killed);
     start(*orphaned);
     Wait(0.5f);
-    held.Pause();
     Tweens::Kill(*killed);
     Destroy(orphaned);
     Wait(1);
-    held.Resume();
-    Wait(0.1f);
-    EXPECT_NEAR(paused->Position().x, 6, 1e-3);
     EXPECT_NEAR(killed->Position().x, 5, 1e-3);
 }
 
