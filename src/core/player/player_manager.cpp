@@ -10,6 +10,7 @@
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/objects/map_object_spawner.h"
 #include "engine/character/character_actor.h"
+#include "engine/dialogue/conversation.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
@@ -94,7 +95,10 @@ void PlayerManager::SetClosestTarget(Ref<GameObject> target) {
 void PlayerManager::StartUp() {
     events::NewGame.Listen(this, &PlayerManager::CreatePlayer);
     events::LoadingScene.Listen(this, [this] {
-        if (playerActor) playerActor->Teleport(PARKING_PLACE);
+        if (!playerActor) return;
+        playerActor->Teleport(PARKING_PLACE);
+        // What the player says belongs to the scene that is left.
+        playerCtrl->Require<ConversationTrigger>()->Stop();
     });
 }
 

@@ -156,5 +156,14 @@ TEST_F(Movement, TheCutSceneWalksThePlayerAndEndsInAConversation) {
     EXPECT_TRUE(words.empty() && Body().velocity.x > 0);
 }
 
+TEST_F(Movement, ThePlayersOwnWordsStayInTheSceneWhereTheyWereSaid) {
+    GameObject::Create("Opening")->Add<TimeLineCtrl>();
+    const std::string& words = Dialogue::Get().CurrentPage().text;
+    ASSERT_TRUE(game.WaitUntil([&] { return !words.empty(); }, 8));
+    game.Command("GoToLevel 1");
+    game.Wait(2);
+    EXPECT_EQ(words, "");
+}
+
 }  // namespace
 }  // namespace cinnabar
