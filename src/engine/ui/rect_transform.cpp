@@ -46,11 +46,13 @@ void GridLayout::LateUpdate() {
     arranged = std::move(shown);
 
     const int count = static_cast<int>(arranged.size()), across = std::max(columns, 1);
+    const int rows = (count + across - 1) / across;
     const auto rect = Require<RectTransform>();
-    rect->SetSize({rect->size.x, step.y * ((count + across - 1) / across)});
+    rect->SetSize({rect->size.x, step.y * rows});
     const Vec2 topLeft{rect->Box().min.x, rect->Box().max.y};
     for (int i = 0; i < count; ++i) {
-        arranged[i]->SetLocalPosition(topLeft + Vec2(i % across + 0.5f, -(i / across + 0.5f)) * step);
+        const int row = i / across, column = i % across;
+        arranged[i]->SetLocalPosition(topLeft + Vec2(column + 0.5f, -(row + 0.5f)) * step);
     }
 }
 
