@@ -3,7 +3,7 @@
 #include "engine/render/painter.h"
 #include "engine/scene/system.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the library names it so
 
 namespace cinnabar {
 

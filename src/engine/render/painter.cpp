@@ -9,7 +9,7 @@ namespace {
 constexpr int LARGE_PICTURE = 128 * 128;
 
 SDL_Color ToSdl(Color color) {
-    const auto byte = [](float share) { return static_cast<Uint8>(Clamp01(share) * 255 + 0.5f); };
+    const auto byte = [](float share) { return static_cast<Uint8>(std::lround(Clamp01(share) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
