@@ -56,6 +56,34 @@ TEST_F(Render, ACameraFilmsItsOwnLayersIntoATexture) {
     EXPECT_EQ(LeftOfCentre(camera->target.get()), RED);
 }
 
+/// A picture this large is drawn without its empty cells; what it shows must still land where it belongs.
+TEST(Painter, ALargePictureWithHolesLandsWhereItWouldWhole) {
+    constexpr int SIZE = 160;
+    Bitmap pixels(SIZE, SIZE);
+    // Red in the second cell of the top row, straddling nothing.
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 16; x < 32; ++x) pixels.At(x, y) = RED;
+    }
+    const auto texture = Texture::From(pixels);
+    Painter painter{Vec2(SIZE, SIZE)};
+    const Rect whole{{}, {SIZE, SIZE}};
+    // The picture's centre goes to `centre`; the red should show at x, y from the top left.
+    const struct {
+        Vec2 centre, scale;
+        int x, y;
+    } cases[] = {{whole.Centre(), {1, 1}, 20, 5},
+                 {whole.Centre(), {-1, 1}, SIZE - 1 - 20, 5},
+                 {whole.Centre(), {1, -1}, 20, SIZE - 1 - 5},
+                 {{SIZE, 0}, {2, 2}, 40, 10}};
+    for (const auto& [centre, scale, x, y] : cases) {
+        painter.Clear(Color::Black());
+        painter.Draw(*texture, whole, Rect::Around({}, whole.Size()), {centre, 0, scale});
+        const Bitmap shown = painter.Capture();
+        EXPECT_EQ(shown.At(x, y), RED) << scale.x << " " << scale.y;
+        EXPECT_EQ(shown.At(x + 16 * scale.x, y), BLACK) << scale.x << " " << scale.y;
+    }
+}
+
 TEST(Png, KeepsEveryPixelAndRefusesOtherBytes) {
     Bitmap picture(3, 1);
     picture.pixels = {RED, {}, {1, 2, 3, 4}};
