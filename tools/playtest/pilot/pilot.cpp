@@ -29,6 +29,8 @@ constexpr float SETTLING = 0.7f;
 /// Times the way finder's estimate.
 constexpr float ERRAND_ALLOWANCE = 2;
 constexpr float HEARTS_PER_PILL = 2, LOW_SP = 20;
+/// Longer than any jump: a spring can keep the player off the ground for good.
+constexpr float LONGEST_FLIGHT = 3;
 /// The place of a fight in a scene that has no rooms.
 const Rect WHOLE_STAGE = Rect::Around({}, {100, 60});
 
@@ -47,6 +49,7 @@ Pilot::Pilot(Driver& driver, Settings given)
 
 Pilot::Report Pilot::Play() {
     MadeProgress();
+    lastGrounded = Time::RealNow();
     const float end = Time::RealNow() + settings.seconds;
     const auto outcome = [&]() -> std::optional<Outcome> {
         if (Player().IsDead()) return Outcome::died;
@@ -174,6 +177,9 @@ void Pilot::RunErrand() {
     const float now = Time::RealNow();
     if (errand && !errand->subject) Finish();
     if (!errand && now >= nextLook && Player().playerActor->IsGrounded()) ChooseErrand();
+    // A spring counts as floor for a moment at each bounce, but never as standing.
+    if (Player().playerActor->IsGrounded()) lastGrounded = now;
+    if (!errand && now > lastGrounded + LONGEST_FLIGHT) return StepOff();
     if (!errand) return legs.Rest();
 
     if (now > errandDeadline) {
@@ -189,6 +195,13 @@ void Pilot::RunErrand() {
     if (!receiver && Walker{.feet = Feet()}.Body(abilities).Overlaps(errand->area)) return Finish();
     legs.Pursue(
         {*ways, costs, [&](const Walker& walker) { return walker.Body(abilities).Overlaps(errand->area); }});
+}
+
+void Pilot::StepOff() {
+    if (!ways) Survey();
+    legs.Stumble();
+    legs.Pursue({*ways, ways->CostsTo([](Vec2) { return 0.f; }),
+                 [](const Walker& walker) { return walker.grounded; }});
 }
 
 void Pilot::ChooseErrand() {

@@ -49,6 +49,8 @@ private:
     bool Fight();
     void EndFight();
     void RunErrand();
+    /// Any way down to the ground.
+    void StepOff();
     void ChooseErrand();
     void Finish();
     void Interact(Ref<KeyReceiver> receiver);
@@ -74,7 +76,7 @@ private:
 
     std::optional<Errand> errand;
     WayFinder::Costs costs;
-    float errandDeadline = 0, nextLook = 0;
+    float errandDeadline = 0, nextLook = 0, lastGrounded = 0;
     /// Subjects that are done with or given up.
     std::vector<Ref<Component>> settled;
     std::vector<Ref<RoomManager>> entered;
