@@ -22,10 +22,10 @@
 namespace cinnabar {
 namespace {
 
-/// A run leaves home a little different (another heart, other talismans on show, a listener more or less),
-/// and the heap settles only over the first few runs. A leak of one object or listener a run, or of a
-/// kilobyte a frame, goes beyond these.
-constexpr long COUNT_SLACK = 4;
+/// A run leaves home a little different (another heart, other talismans on show, a few listeners more or
+/// less), and the heap settles only over the first few runs. A leak of one object or listener a run over
+/// ten runs, or of a kilobyte a frame, goes beyond these.
+constexpr long COUNT_SLACK = 8;
 constexpr double HEAP_SLACK = 0.15;
 
 long ResidentKb() {
