@@ -7,11 +7,13 @@
 #include "core/ui/ui_manager.h"
 #include "dungeon/items/ui_drop_item_ctrl.h"
 #include "dungeon/level/dungeon_manager.h"
+#include "dungeon/level/markers.h"
 #include "dungeon/level/room_manager.h"
 #include "dungeon/monsters/monster_ctrl.h"
 #include "dungeon/objects/key_receiver.h"
 #include "engine/character/character_actor.h"
 #include "engine/dialogue/dialogue.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "playtest/driver.h"
 
@@ -136,6 +138,8 @@ void Pilot::Survey() {
     rooms = Stage().GetAllInChildren<RoomManager>();
     std::vector<Rect> areas;
     for (const auto& room : rooms) areas.push_back(OutlineOf(*room));
+    for (const auto& area : Stage().GetAllInChildren<CameraRoomSetUp>())
+        areas.push_back(area->Require<BoxCollider>()->Bounds());
     if (areas.empty()) areas.push_back(WHOLE_STAGE);
     ways.emplace(areas, Abilities::OfPlayer());
 }
