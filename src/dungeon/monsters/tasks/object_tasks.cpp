@@ -137,6 +137,7 @@ public:
     static void Describe(Type<SmoothDampingToPlayer>& type) {
         type.Field("smoothTime", &SmoothDampingToPlayer::smoothTime);
     }
+    void OnStart() override { velocity = {}; }
     Status OnUpdate() override { return Status::Running; }
     void OnFixedUpdate() override {
         Owner().SetPosition(
