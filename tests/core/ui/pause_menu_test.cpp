@@ -38,6 +38,21 @@ TEST_F(PauseMenu, EveryButtonIsHeard) {
     }
 }
 
+TEST_F(PauseMenu, LeavesTheMinimapClearOnEveryShapeOfScreen) {
+    game.Press("Escape");
+    for (const Vec2& screen : {Vec2(1024, 768), Vec2(1224, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Resize(screen);
+        const Rect map = At("UI_Fight/MiniMap/Border").Require<RectTransform>()->ScreenBox();
+        // The window, and what stands on its top edge.
+        std::vector<GameObject*> edge{&At("UI_Setting/Window"), &At("UI_Setting/Window/Close")};
+        for (const auto& tab : At("UI_Setting/Window/Pages/Tabs").Children()) edge.push_back(&*tab);
+        for (const GameObject* thing : edge) {
+            EXPECT_FALSE(thing->Require<RectTransform>()->ScreenBox().Overlaps(map))
+                << thing->Path() << " at " << screen.x << " x " << screen.y;
+        }
+    }
+}
+
 TEST_F(PauseMenu, RestartingBeginsANewRunWithTheClockGoing) {
     Hero().SetMoney(9);
     Tap(OpenPage("Settings") + "/Restart");
