@@ -40,6 +40,7 @@ void TextStyle::Describe(Type<TextStyle>& type) {
         .Field("align", &TextStyle::align)
         .Field("lineSpacing", &TextStyle::lineSpacing)
         .Field("outline", &TextStyle::outline)
+        .Field("spaceWidth", &TextStyle::spaceWidth)
         .Field("linkColor", &TextStyle::linkColor);
 }
 
@@ -96,7 +97,9 @@ void TextLayout::Parse(std::string_view text) {
             text.remove_prefix(LINK_END.size());
         } else {
             const char32_t code = TakeCharacter(text);
-            const float advance = code == U'\n' ? 0 : Font::Get().Advance(code);
+            const float advance = code == U'\n'                          ? 0
+                                  : code == U' ' && style.spaceWidth > 0 ? style.spaceWidth
+                                                                         : Font::Get().Advance(code);
             characters.push_back({code, {{}, Vec2(advance, 1) * style.fontSize}, link});
         }
     }

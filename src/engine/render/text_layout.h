@@ -13,6 +13,9 @@ struct TextStyle {
     float lineSpacing = 1.3f;
     /// A dark rim, as a share of the font size.
     float outline = 0;
+    /// The width of a space as a share of the font size, so that spaces can line up columns after Chinese
+    /// labels; 0 keeps the font's own.
+    float spaceWidth = 0;
     Color linkColor = Color::FromHex(0x62c0e8);
 };
 

@@ -7,6 +7,7 @@
 #include "dungeon/level/mini_map.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_layout.h"
 #include "engine/storage/json.h"
 #include "support/journey_test.h"
 
@@ -81,6 +82,17 @@ TEST_F(HomeTest, TheRecordBoardShowsTheCounters) {
     game.Wait(0.5f);
     const std::string scroll = "Courtyard/RecordBoard/Record/Scroll";
     EXPECT_EQ(Thing(scroll + "/Horse").Require<Text>()->text, "击杀马面霸主：     7");
+    std::vector<float> numbersStart;
+    for (const char* line : {"Bull", "Horse", "King", "Lost", "Points"}) {
+        const auto text = Thing(scroll + "/" + line).Require<Text>();
+        const TextLayout laidOut(text->text, *text, text->Require<RectTransform>()->Box());
+        const auto& characters = laidOut.Characters();
+        const auto lastSpace =
+            std::ranges::find(characters | std::views::reverse, U' ', &TextLayout::Character::code);
+        numbersStart.push_back(std::prev(lastSpace.base())->box.max.x);
+    }
+    const auto [left, right] = std::ranges::minmax(numbersStart);
+    EXPECT_NEAR(left, right, 1) << "the numbers stand in one column";
     Click(scroll + "/Close");
     EXPECT_FALSE(Thing(scroll).ActiveSelf());
 
