@@ -6,6 +6,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/widgets.h"
 #include "platform/cloud_archive_manager.h"
 #include "platform/rewarded_video.h"
 #include "playtest/driver.h"
@@ -160,6 +161,26 @@ TEST(LocalServices, TheAgreementIsAskedForUntilItIsAccepted) {
     EXPECT_EQ(Time::Scale(), 1);
     game.Restart();
     EXPECT_FALSE(dialog());
+}
+
+TEST(LocalServices, EveryChoiceOfTheAgreementShowsItIsHeld) {
+    Driver game({}, nullptr);
+    GameObject& window = *Stage().Find("AgreementDialog")->Require("Window");
+    for (const auto& choice : window.GetAllInChildren<Pressable>()) {
+        const Image& image = *choice->Require<Image>();
+        const Asset<Sprite> sprite = image.sprite;
+        const Color color = image.color;
+        const Vec2 middle = image.Require<RectTransform>()->ScreenBox().Centre();
+        game.Touch(PointerEvent::Kind::Down, middle);
+        game.Frames(1);
+        EXPECT_TRUE(image.color.a > 0 && (image.sprite != sprite || image.color != color)) << choice->Path();
+        // Let go elsewhere, so that nothing is chosen.
+        game.Touch(PointerEvent::Kind::Move, {});
+        game.Touch(PointerEvent::Kind::Up, {});
+        game.Frames(1);
+    }
+    EXPECT_FALSE(Host().quitRequested);
+    EXPECT_TRUE(Stage().Find("AgreementDialog"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ bool IsUnder(const GameObject& object, Vec2 screenPoint) {
 }  // namespace
 
 void Pressable::Describe(Type<Pressable>& type) {
-    type.Field("pressedSprite", &Pressable::pressedSprite);
+    type.Field("pressedSprite", &Pressable::pressedSprite).Field("pressedColor", &Pressable::pressedColor);
 }
 
 void Pressable::Awake() {
@@ -32,7 +32,8 @@ void Pressable::ShowPressed(bool pressed) {
         image->sprite = pressed ? pressedSprite : restingSprite;
     } else {
         if (pressed) restingColor = image->color;
-        image->color = pressed ? restingColor * PRESSED_SHADE : restingColor;
+        const Color held = pressedColor.a > 0 ? pressedColor : restingColor * PRESSED_SHADE;
+        image->color = pressed ? held : restingColor;
     }
 }
 

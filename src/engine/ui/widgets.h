@@ -6,7 +6,8 @@
 
 namespace cinnabar {
 
-/// Something that is pressed: its image catches pointers, and shows `pressedSprite` or darkens while held.
+/// Something that is pressed: its image catches pointers, and while held shows `pressedSprite`, takes
+/// `pressedColor`, or else darkens.
 class Pressable : public Component, public PointerHandler {
 public:
     static void Describe(Type<Pressable>& type);
@@ -21,7 +22,8 @@ protected:
 private:
     Ref<Image> image;
     Asset<Sprite> pressedSprite, restingSprite;
-    Color restingColor;
+    /// Left clear, the resting colour darkens instead: an image that is clear at rest needs one.
+    Color pressedColor{0, 0, 0, 0}, restingColor;
     bool isShownPressed = false;
 };
 
