@@ -1,5 +1,6 @@
 #include "core/framework/cut_scene.h"
 
+#include "core/framework/events.h"
 #include "core/framework/input_manager.h"
 #include "core/player/player_animation_ctrl.h"
 #include "core/player/player_ctrl.h"
@@ -15,13 +16,18 @@ namespace {
 
 constexpr float WALK_TO_X = -1, WALK_SECONDS = 5;
 
-void SetPlayerFree(bool isFree) {
+/// Without its input, which a scene load hands back itself once the screen is clear.
+void SetPlayerMoving(bool isFree) {
     const auto player = PlayerManager::Instance()->playerCtrl;
-    player->InputCtrl(isFree);
     player->Owner().Require("Actions")->SetActive(isFree);
     player->Require<CharacterActor>()->SetEnabled(isFree);
     player->PlayerAnim->Require<CharacterGraphicsRotator>()->SetEnabled(isFree);
     player->PlayerAnim->SetEnabled(isFree);
+}
+
+void SetPlayerFree(bool isFree) {
+    PlayerManager::Instance()->playerCtrl->InputCtrl(isFree);
+    SetPlayerMoving(isFree);
 }
 
 class Move : public PlayableBehaviour {
@@ -30,7 +36,8 @@ public:
 
     void OnGraphStart() override { Log::Info("GraphStart"); }
     void OnBehaviourPlay() override {
-        Tweens::Move(*trans, {WALK_TO_X, trans->Position().y}, WALK_SECONDS).With(Ease::Linear);
+        const Vec2 to{WALK_TO_X, trans->Position().y};
+        Tweens::Move(*trans, to, WALK_SECONDS, *trans->Require<PlayableDirector>()).With(Ease::Linear);
         Log::Info("BehaviorPlay");
     }
     void PrepareFrame() override { Log::Info("PrepareFrame"); }
@@ -51,7 +58,16 @@ void TimeLineCtrl::Start() {
     SetPlayerFree(false);
     const auto player = PlayerManager::Instance()->playerCtrl;
     player->PlayerAnim->Face(-1);
-    player->Require<PlayableDirector>()->Play();
+    director = player->Require<PlayableDirector>();
+    director->Play();
+    // After the player has been put aside, which the walk would undo.
+    events::LoadingScene.Listen(this, &TimeLineCtrl::CutShort);
+}
+
+void TimeLineCtrl::CutShort() {
+    if (!director || !director->IsPlaying()) return;
+    director->Stop();
+    SetPlayerMoving(true);
 }
 
 std::unique_ptr<PlayableBehaviour> Player::CreatePlayable(GameObject& owner) {

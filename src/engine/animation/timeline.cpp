@@ -1,5 +1,6 @@
 #include "engine/animation/timeline.h"
 
+#include "engine/animation/tween.h"
 #include "engine/scene/world.h"
 
 namespace cinnabar {
@@ -27,7 +28,14 @@ void PlayableDirector::Play() {
     StartRoutine(PlayAll());
 }
 
+void PlayableDirector::Stop() {
+    StopAllRoutines();
+    Tweens::Kill(*this);
+    playing = false;
+}
+
 Routine PlayableDirector::PlayAll() {
+    playing = true;
     std::vector<std::shared_ptr<PlayableBehaviour>> behaviours;
     for (const Clip& clip : clips) {
         behaviours.push_back(clip.asset ? clip.asset->CreatePlayable(Owner())
@@ -37,6 +45,7 @@ Routine PlayableDirector::PlayAll() {
     unfinished = static_cast<int>(clips.size());
     for (std::size_t i = 0; i < clips.size(); ++i) StartRoutine(PlayClip(i, behaviours[i]));
     co_await Until([this] { return unfinished == 0; });
+    playing = false;
     for (const auto& behaviour : behaviours) behaviour->OnGraphStop();
 }
 

@@ -28,6 +28,10 @@ class PlayableDirector : public Component {
 public:
     static void Describe(Type<PlayableDirector>& type);
     void Play();
+    /// Cuts the cut-scene short where it is: no clip pauses and the graph does not stop, so what they would
+    /// do at the end is left undone. Tweens that the clips run under the director end with it.
+    void Stop();
+    bool IsPlaying() const { return playing; }
 
 private:
     /// `{start: 0, duration: 5, Type: {fields}, onStart: calls}`
@@ -45,6 +49,7 @@ private:
 
     std::vector<Clip> clips;
     int unfinished = 0;
+    bool playing = false;
 };
 
 }  // namespace cinnabar

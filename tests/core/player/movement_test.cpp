@@ -165,5 +165,20 @@ TEST_F(Movement, ThePlayersOwnWordsStayInTheSceneWhereTheyWereSaid) {
     EXPECT_EQ(words, "");
 }
 
+TEST_F(Movement, ACutSceneEndsWithTheSceneThatItBeganIn) {
+    GameObject::Create("Opening")->Add<TimeLineCtrl>();
+    game.Wait(1);
+    game.Scene("Start");
+    game.Wait(6);
+    EXPECT_EQ(Dialogue::Get().CurrentPage().text, "");
+    // Put aside far to the left of the new scene, where no walk may fetch it.
+    EXPECT_LT(Body().Position().x, -900) << "the walk goes on";
+    EXPECT_TRUE(Hero().playerCtrl->Owner().Require("Actions")->IsActive());
+
+    game.Scene("Level-1");
+    game.Wait(6);
+    EXPECT_NE(Dialogue::Get().CurrentPage().text, "") << "the next cut-scene plays whole";
+}
+
 }  // namespace
 }  // namespace cinnabar
