@@ -67,6 +67,19 @@ void UIStartCanvas::OpenGameHub() {
     main::Instance()->DoOpenGameHub();
 }
 
+void TextLink::OnPointerDown(const Pointer& pointer) {
+    const auto text = Require<Text>();
+    text->heldLink = text->LinkAt(pointer.position);
+}
+
+void TextLink::OnPointerUp(const Pointer&) {
+    Require<Text>()->heldLink = -1;
+}
+
+void TextLink::OnDisable() {
+    Require<Text>()->heldLink = -1;
+}
+
 void TextLink::OnPointerClick(const Pointer& pointer) {
     const int link = Require<Text>()->LinkAt(pointer.position);
     if (link == AGREEMENT_LINK) OpenPage(PlatformSettings::Get().agreementPage);

@@ -35,10 +35,14 @@ public:
     void OpenGameHub();
 };
 
-/// On a text whose first link is the user agreement, and whose second is the privacy policy.
+/// On a text whose first link is the user agreement, and whose second is the privacy policy. The link under
+/// the finger shows that it is held.
 class TextLink : public Component, public PointerHandler {
 public:
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
     void OnPointerClick(const Pointer& pointer) override;
+    void OnDisable() override;
 };
 
 }  // namespace cinnabar

@@ -15,6 +15,8 @@ constexpr std::string_view LINK_START = "<link>", LINK_END = "</link>";
 /// How far the middle of a Chinese character lies above the baseline, as a share of the font size.
 constexpr float OPTICAL_MIDDLE = 0.36f;
 constexpr Color RIM = Color::FromHex(0x0d0b14);
+/// As much as a held button darkens.
+constexpr Color HELD_LINK_SHADE{0.7f, 0.7f, 0.7f, 1};
 
 bool IsContinuation(char byte) {
     return (byte & 0xc0) == 0x80;
@@ -64,12 +66,12 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     for (Character& character : characters) character.box = character.box.Shifted(topLeft);
 }
 
-void TextLayout::Draw(Painter& painter, const Pose& pose, Color color) const {
+void TextLayout::Draw(Painter& painter, const Pose& pose, Color color, int heldLink) const {
     const int pixelSize = std::lround(style.fontSize * std::abs(pose.scale.y));
     const auto drawAll = [&](int outline, Color plain, Color linked) {
         for (const auto& [code, box, link] : characters) {
-            Font::Get().Draw(painter, code, pose.ToWorld(box.min), pixelSize, outline,
-                             link < 0 ? plain : linked);
+            const Color shown = link < 0 ? plain : link == heldLink ? linked * HELD_LINK_SHADE : linked;
+            Font::Get().Draw(painter, code, pose.ToWorld(box.min), pixelSize, outline, shown);
         }
     };
     const Color rim = RIM.WithAlpha(color.a * color.a);

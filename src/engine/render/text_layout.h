@@ -34,7 +34,8 @@ public:
     /// A box without width breaks no lines.
     TextLayout(std::string_view text, const TextStyle& style, const Rect& box);
 
-    void Draw(Painter& painter, const Pose& pose, Color color) const;
+    /// The link numbered `heldLink` is drawn darker.
+    void Draw(Painter& painter, const Pose& pose, Color color, int heldLink = -1) const;
     /// The link at a point of the box, or -1.
     int LinkAt(Vec2 point) const;
     const std::vector<Character>& Characters() const { return characters; }

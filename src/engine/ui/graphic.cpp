@@ -41,7 +41,7 @@ void Text::Describe(Type<Text>& type) {
 }
 
 void Text::Draw(Painter& painter, const Rect& box, Color tint) const {
-    TextLayout(text, *this, box).Draw(painter, Owner().WorldPose(), tint);
+    TextLayout(text, *this, box).Draw(painter, Owner().WorldPose(), tint, heldLink);
 }
 
 int Text::LinkAt(Vec2 screenPoint) const {

@@ -49,6 +49,8 @@ public:
     int LinkAt(Vec2 screenPoint) const;
 
     std::string text;
+    /// The link that a finger holds, drawn darker as a held button is; -1 for none.
+    int heldLink = -1;
 };
 
 /// Fades everything on and below its object, and can let pointers through it.

@@ -39,6 +39,15 @@ TEST_F(FirstStartTest, EachLinkOpensItsOwnPageAndTheWordsBetweenThemNone) {
     EXPECT_EQ(log.Count("agreement.html"), 1);
     game.Tap(between + Vec2(90, 0));
     EXPECT_EQ(log.Count("privacy.html"), 1);
+
+    const Text& links = *Thing("Canvas/Links").Require<Text>();
+    game.Touch(PointerEvent::Kind::Down, between + Vec2(90, 0));
+    game.Frames(1);
+    EXPECT_EQ(links.heldLink, 1) << "the held link shows it";
+    game.Touch(PointerEvent::Kind::Move, {});
+    game.Touch(PointerEvent::Kind::Up, {});
+    game.Frames(1);
+    EXPECT_EQ(links.heldLink, -1);
 }
 
 TEST_F(FirstStartTest, TheTutorialIsPassedOnlyByDoingWhatItTeaches) {
