@@ -32,6 +32,8 @@ public:
     /// do at the end is left undone. Tweens that the clips run under the director end with it.
     void Stop();
     bool IsPlaying() const { return playing; }
+    /// Its routines end with it, and so does the cut-scene, undone as by `Stop`.
+    void OnDisable() override { Stop(); }
 
 private:
     /// `{start: 0, duration: 5, Type: {fields}, onStart: calls}`
