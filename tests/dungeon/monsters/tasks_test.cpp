@@ -74,6 +74,24 @@ TEST_F(MonsterTasks, FlightsReachThePlayerAndThenStop) {
     EXPECT_NEAR(monster->DetectionPlayer(), 2, 0.2f);
 }
 
+TEST_F(MonsterTasks, ADampedFlightSetsOutFromRestEachTime) {
+    const Vec2 start = Hero().PlayerPosition() + Vec2(12, 0);
+    const auto monster = Running(
+        "{Call: CharacterActor.SetEnabled(false)}, {Parallel: {any: true, do: [{SmoothDampingToPlayer: 1}, "
+        "{Wait: 0.4}]}}",
+        start);
+    std::vector<float> flown;
+    for (int flight = 0; flight < 2; ++flight) {
+        ASSERT_TRUE(Finishes(*monster, 0.5f));
+        flown.push_back(Distance(monster->Position(), start));
+        monster->Owner().SetPosition(start);
+        monster->bt->Set("done", false);
+        monster->bt->Restart();
+    }
+    EXPECT_GT(flown[0], 1);
+    EXPECT_NEAR(flown[1], flown[0], 0.05f);
+}
+
 TEST_F(MonsterTasks, AMonsterThatAppearsBesideThePlayerFacesThem) {
     for (const float side : {1, -1}) {
         const auto monster = Running(
