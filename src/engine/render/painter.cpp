@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <cmath>
+
 #include "engine/render/sdl_surface.h"
 
 namespace cinnabar {
@@ -101,10 +103,11 @@ Painter::Coverage::Coverage(const Bitmap& pixels)
 }
 
 void Painter::CopyFilled(const Uploaded& uploaded, const SDL_Rect& from, const SDL_Rect& to, int flip) {
-    // Each piece is placed where it lay in the whole, unrounded, so that every pixel shows what it would.
+    // Each piece is placed where it lay in the whole, its edges rounded to whole pixels: pieces that meet
+    // share an edge, so no seam opens between them at a scale that puts a cell's edge between two pixels.
     const auto place = [](int start, int length, int fromStart, int fromLength, bool mirrored, int at) {
         const float offset = static_cast<float>(at - fromStart) * static_cast<float>(length) / fromLength;
-        return static_cast<float>(start) + (mirrored ? static_cast<float>(length) - offset : offset);
+        return start + static_cast<int>(std::lround(mirrored ? static_cast<float>(length) - offset : offset));
     };
     const Coverage& cells = *uploaded.coverage;
     const int firstColumn = from.x / Coverage::CELL, lastColumn = (from.x + from.w - 1) / Coverage::CELL;
@@ -123,13 +126,14 @@ void Painter::CopyFilled(const Uploaded& uploaded, const SDL_Rect& from, const S
             const int right = std::min(from.x + from.w, column * Coverage::CELL);
             const SDL_Rect piece{left, top, right - left, bottom - top};
             const bool mirroredX = flip & SDL_FLIP_HORIZONTAL, mirroredY = flip & SDL_FLIP_VERTICAL;
-            const float x0 = place(to.x, to.w, from.x, from.w, mirroredX, left);
-            const float x1 = place(to.x, to.w, from.x, from.w, mirroredX, right);
-            const float y0 = place(to.y, to.h, from.y, from.h, mirroredY, top);
-            const float y1 = place(to.y, to.h, from.y, from.h, mirroredY, bottom);
-            const SDL_FRect onto{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
-            SDL_RenderCopyExF(renderer, uploaded.native, &piece, &onto, 0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+            const int x0 = place(to.x, to.w, from.x, from.w, mirroredX, left);
+            const int x1 = place(to.x, to.w, from.x, from.w, mirroredX, right);
+            const int y0 = place(to.y, to.h, from.y, from.h, mirroredY, top);
+            const int y1 = place(to.y, to.h, from.y, from.h, mirroredY, bottom);
+            const SDL_Rect onto{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+            if (onto.w == 0 || onto.h == 0) continue;
+            SDL_RenderCopyEx(renderer, uploaded.native, &piece, &onto, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
         }
     }
 }

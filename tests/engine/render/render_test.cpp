@@ -84,6 +84,33 @@ TEST(Painter, ALargePictureWithHolesLandsWhereItWouldWhole) {
     }
 }
 
+/// Drawn at a scale that puts its cells' edges between pixels, a solid picture must still show no seam.
+TEST(Painter, ALargePictureCutIntoCellsShowsNoSeamAtAnyScale) {
+    constexpr int SIZE = 160, SCREEN = 240;
+    Bitmap pixels(SIZE, SIZE);
+    for (Pixel& pixel : pixels.pixels) pixel = RED;
+    pixels.At(SIZE - 1, SIZE - 1) = {};  // one empty corner cell, so the picture is drawn cell by cell
+    for (int y = SIZE - 16; y < SIZE; ++y) {
+        for (int x = SIZE - 16; x < SIZE; ++x) pixels.At(x, y) = {};
+    }
+    const auto texture = Texture::From(pixels);
+    Painter painter{Vec2(SCREEN, SCREEN)};
+    const Rect whole{{}, {SIZE, SIZE}};
+    for (const float scale : {1.0f, 1.3f, 1.37f, 0.71f}) {
+        painter.Clear(Color::Black());
+        painter.Draw(*texture, whole, Rect::Around({}, whole.Size()),
+                     {{SCREEN / 2.0f, SCREEN / 2.0f}, 0, {scale, scale}});
+        const Bitmap shown = painter.Capture();
+        // Down the left column and along the top row, which are whole, every pixel inside the picture is red.
+        const int from = static_cast<int>(SCREEN / 2.0f - SIZE * scale / 2) + 1;
+        const int to = static_cast<int>(SCREEN / 2.0f + SIZE * scale / 2) - 1;
+        for (int at = from; at < to - static_cast<int>(16 * scale) - 1; ++at) {
+            EXPECT_EQ(shown.At(from, at), RED) << "scale " << scale << ", row " << at;
+            EXPECT_EQ(shown.At(at, from), RED) << "scale " << scale << ", column " << at;
+        }
+    }
+}
+
 TEST(Png, KeepsEveryPixelAndRefusesOtherBytes) {
     Bitmap picture(3, 1);
     picture.pixels = {RED, {}, {1, 2, 3, 4}};
