@@ -34,10 +34,18 @@ std::shared_ptr<void> AssetStore::Make(const AssetKind& kind, const Value& body,
 }
 
 void AssetStore::FreeUnused() {
-    // Freeing one asset may let go of others.
-    while (std::erase_if(made, [](const auto& entry) { return entry.second.asset.use_count() == 1; }) +
-               std::erase_if(opened, [](const auto& entry) { return entry.second.use_count() == 1; }) >
-           0) {
+    // A sprite shares its sheet's count, so an asset is unused when the store's own entries for it are all
+    // that hold it, and those entries go together. Freeing one asset may let go of others.
+    for (bool freed = true; freed;) {
+        std::map<std::weak_ptr<void>, long, std::owner_less<>> entries;
+        for (const auto& entry : made) ++entries[entry.second.asset];
+        for (const auto& entry : opened) ++entries[entry.second];
+        const auto unused = [&](const std::shared_ptr<void>& asset) {
+            return asset && asset.use_count() == entries[asset];
+        };
+        freed = std::erase_if(made, [&](const auto& entry) { return unused(entry.second.asset); }) +
+                    std::erase_if(opened, [&](const auto& entry) { return unused(entry.second); }) >
+                0;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "support/world_test.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace cinnabar {
 namespace {
 
@@ -109,6 +112,41 @@ TEST(Painter, ALargePictureCutIntoCellsShowsNoSeamAtAnyScale) {
             EXPECT_EQ(shown.At(at, from), RED) << "scale " << scale << ", column " << at;
         }
     }
+}
+
+/// A sheet of two sprites, one pixel each, whose picture lies on disk.
+class Sheet : public WorldTest {
+protected:
+    Sheet() {
+        RegisterRender(registry);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "flag.png", std::ios::binary) << Bitmap(2, 1).ToPng();
+        library.AddFolder(folder);
+        library.AddText("flag.yaml", R"(
+asset: SpriteSheet
+image: ./flag.png
+frame: [1, 1]
+pivot: [0, 0]
+columns: 2
+clips: {left: [0, 1], right: [1, 1]})");
+        Begin();
+    }
+    ~Sheet() override { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "sheet";
+};
+
+TEST_F(Sheet, StaysWhileOneOfItsSpritesIsHeldAndGoesWithThemAfter) {
+    const std::weak_ptr<SpriteSheet> sheet = Assets::Get<SpriteSheet>("flag");
+    auto left = Assets::Get<Sprite>("flag[left]");
+    Assets::Get<Sprite>("flag[right]");
+    Assets::FreeUnused();
+    EXPECT_FALSE(sheet.expired());
+    EXPECT_EQ(Assets::Get<Sprite>("flag[left]"), left);
+
+    left.reset();
+    Assets::FreeUnused();
+    EXPECT_TRUE(sheet.expired());
 }
 
 TEST(Png, KeepsEveryPixelAndRefusesOtherBytes) {
