@@ -23,10 +23,10 @@ namespace cinnabar {
 namespace {
 
 /// A run leaves home a little different (another heart, other talismans on show, a few listeners more or
-/// less), and the heap settles only over the first few runs. A leak of one object or listener a run over
-/// ten runs, or of a kilobyte a frame, goes beyond these.
+/// less), and its heap by up to a hundred kilobytes either way. A leak of one object or listener a run over
+/// ten runs, or of 25 kilobytes a run, goes beyond these.
 constexpr long COUNT_SLACK = 8;
-constexpr double HEAP_SLACK = 0.15;
+constexpr double HEAP_SLACK = 0.02;
 
 long ResidentKb() {
     long pages = 0, resident = 0;

@@ -100,6 +100,9 @@ int SaveStore::Open(const std::string& path) {
     sqlite3_close(database);
     int result = sqlite3_open(path.c_str(), &database);
     sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+    // The store is read at the start and written a few times a run, and every win adds a skin to it: a small
+    // cache keeps its memory from growing with the file.
+    if (result == SQLITE_OK) result = Execute("PRAGMA cache_size = -64");
     bool isSound = true;
     if (result == SQLITE_OK)
         result = Execute("PRAGMA integrity_check", {},
