@@ -32,7 +32,6 @@ void UIFailPanel::Describe(Type<UIFailPanel>& type) {
         .Field("playerName", &UIFailPanel::playerName)
         .Field("playerNameSuccess", &UIFailPanel::playerNameSuccess)
         .Field("collection", &UIFailPanel::collection)
-        .Field("emptyShelf", &UIFailPanel::emptyShelf)
         .Field("adPanel", &UIFailPanel::adPanel)
         .Method("DoNotAd", &UIFailPanel::DoNotAd)
         .Method("StartGame", &UIFailPanel::StartGame)
@@ -97,15 +96,12 @@ void UIFailPanel::FillResults() {
     playerName->color = isSuccess ? WINNER_COLOR : LOSER_COLOR;
 
     const auto& slots = UIItemCtrl::Instance()->slots;
-    bool carriesAny = false;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i]->IsAvailable()) continue;
         const auto icon = Instantiate("CarriedItem", {.parent = collection});
         icon->SetName(fmt::format("Item{0}", i));
         icon->Require<Image>()->sprite = slots[i]->image->sprite;
-        carriesAny = true;
     }
-    emptyShelf->SetActive(!carriesAny);
 }
 
 void UIFailPanel::BookResults() const {

@@ -31,8 +31,6 @@ private:
     /// Where a winner may write a name.
     Ref<InputField> playerNameSuccess;
     Ref<GameObject> collection;
-    /// Says so when no item is carried.
-    Ref<GameObject> emptyShelf;
     /// The revive offer.
     Ref<GameObject> adPanel;
     int killsAmount = 0;

@@ -42,7 +42,6 @@ TEST_F(RunEnd, DecliningTheReviveBooksOneDeathAndLeadsToANewRun) {
     EXPECT_EQ(TextAt("UI_Fail/Window/Money/Value"), "42");
     GameObject& collection = At("UI_Fail/Window/Shelf/Collection");
     EXPECT_EQ(collection.ChildCount(), 2);
-    EXPECT_FALSE(At("UI_Fail/Window/Shelf/Empty").IsActive());
     EXPECT_TRUE(Shows(*collection.Require("Item1"), RequireRow<Items>(20003).icon));
 
     Tap("UI_Fail/Window/Home");
@@ -52,7 +51,6 @@ TEST_F(RunEnd, DecliningTheReviveBooksOneDeathAndLeadsToANewRun) {
     Tap("ReviveOffer/Window/Decline");
     EXPECT_EQ(Deaths(), 2);
     EXPECT_EQ(collection.ChildCount(), 0);
-    EXPECT_TRUE(At("UI_Fail/Window/Shelf/Empty").IsActive()) << "an empty shelf says so";
     EXPECT_EQ(TextAt("UI_Fail/Window/Kills/Value"), "0");
 }
 
