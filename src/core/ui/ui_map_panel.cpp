@@ -9,7 +9,6 @@
 #include "dungeon/level/room_manager.h"
 #include "engine/base/log.h"
 #include "engine/camera/camera_rig.h"
-#include "engine/render/camera.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
@@ -19,11 +18,6 @@ namespace cinnabar {
 namespace {
 
 constexpr float SMALL_CAMERA_SIZE = 20, BIG_CAMERA_SIZE = 100;
-/// The big map shows the known rooms this much larger at most, so that the first few can be read.
-constexpr float MOST_MAGNIFICATION = 4;
-/// Kept around the known rooms on the big map, in units: half a room on each side.
-constexpr Vec2 KNOWN_AREA_MARGIN{16.5f, 9};
-constexpr Rect WHOLE_PICTURE{{0, 0}, {1, 1}};
 
 const std::map<std::string, std::string> TITLES{{scenes::HOME, "宗门内"},
                                                 {scenes::LEVEL_1, "牛头狱道"},
@@ -40,13 +34,6 @@ std::optional<Rect> KnownArea() {
         if (tile->IsRevealed()) known = tile->Area().Joined(known.value_or(tile->Area()));
     }
     return known;
-}
-
-/// The middle of the camera's picture, as large as lets `known` be seen whole.
-Rect Magnified(const Rect& known, const Camera& camera) {
-    const Vec2 room = camera.Visible().Size() / known.Grown(KNOWN_AREA_MARGIN).Size();
-    const float magnification = Clamp(std::min(room.x, room.y), 1.f, MOST_MAGNIFICATION);
-    return Rect::Around(WHOLE_PICTURE.Centre(), WHOLE_PICTURE.Size() / magnification);
 }
 
 }  // namespace
@@ -81,7 +68,6 @@ void UIMapPanel::Start() {
 void UIMapPanel::LateUpdate() {
     const auto known = IsVisible() ? KnownArea() : std::nullopt;
     miniMapCamera->Owner().SetPosition(known ? known->Centre() : CameraRig::Instance()->Position());
-    picture->area = known ? Magnified(*known, *miniMapCamera) : WHOLE_PICTURE;
 }
 
 void UIMapPanel::SwitchMapFormat() {

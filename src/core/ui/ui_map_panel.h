@@ -11,8 +11,7 @@ class RawImage;
 class Text;
 
 /// The big map. One camera films both maps: around the player while this panel is hidden, and all that is
-/// known of the level while it shows. The big map enlarges the middle of that picture while few rooms are
-/// known.
+/// known of the level while it shows.
 class UIMapPanel : public UIBasePanel {
 public:
     static void Describe(Type<UIMapPanel>& type);

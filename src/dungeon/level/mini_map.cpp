@@ -104,9 +104,7 @@ void MiniMapCtrl::OnPointerClick(const Pointer& pointer) {
     const auto current = DungeonManager::Instance()->CurrentRoomManager();
     if (!current || !current->AreDoorsOpen()) return;
     const Rect picture = rawImage->Require<RectTransform>()->ScreenBox(), filmed = miniMapCamera->Visible();
-    const Rect& shown = rawImage->area;
-    const Vec2 inPicture = shown.min + (pointer.position - picture.min) / picture.Size() * shown.Size();
-    const Vec2 point = filmed.min + inPicture * filmed.Size();
+    const Vec2 point = filmed.min + (pointer.position - picture.min) / picture.Size() * filmed.Size();
     const auto found = Physics::OverlapPoint(point, LayerMask::Of(Utilities::LAYER_ROOM_MANAGER));
     if (found.empty()) return;
     if (const auto room = found.front()->Owner().GetInParents<RoomManager>())

@@ -29,11 +29,7 @@ void RawImage::Describe(Type<RawImage>& type) {
 }
 
 void RawImage::Draw(Painter& painter, const Rect& box, Color tint) const {
-    if (!texture) return;
-    // The texture's pixels count from its top left.
-    const Vec2 size = texture->Size();
-    const Rect pixels{Vec2(area.min.x, 1 - area.max.y) * size, Vec2(area.max.x, 1 - area.min.y) * size};
-    painter.Draw(*texture, pixels, box, Owner().WorldPose(), {tint});
+    if (texture) painter.Draw(*texture, {{}, texture->Size()}, box, Owner().WorldPose(), {tint});
 }
 
 void Text::Describe(Type<Text>& type) {

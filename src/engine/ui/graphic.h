@@ -30,15 +30,13 @@ public:
     bool silhouette = false;
 };
 
-/// A texture, such as a camera's picture, or the part of it that `area` gives, stretched over the box.
+/// A whole texture, such as a camera's picture.
 class RawImage : public Graphic {
 public:
     static void Describe(Type<RawImage>& type);
     void Draw(Painter& painter, const Rect& box, Color tint) const override;
 
     Asset<Texture> texture;
-    /// In fractions of the texture, from its bottom left.
-    Rect area{{0, 0}, {1, 1}};
 };
 
 class Text : public Graphic, public TextStyle {

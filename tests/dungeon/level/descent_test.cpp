@@ -11,7 +11,6 @@
 #include "engine/level/runtime_dungeon.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "support/game_test.h"
 
@@ -46,18 +45,10 @@ protected:
         game.Up(key);
         game.Frames(1);
     }
-    static Rect BigMap() {
-        return Stage().GetInChildren<MiniMapCtrl>()->Require<RectTransform>()->ScreenBox();
-    }
-    /// Where the big map shows a point of the world, on the screen.
-    static Vec2 OnTheMap(Vec2 point) {
-        const Rect filmed = FindByTag("MiniMapCamera")->Require<Camera>()->Visible();
-        const Rect shown = Stage().GetInChildren<MiniMapCtrl>()->Require<RawImage>()->area;
-        const Vec2 inPicture = (point - filmed.min) / filmed.Size();
-        return BigMap().min + (inPicture - shown.min) / shown.Size() * BigMap().Size();
-    }
     void TapOnTheMap(GameObject& room) {
-        game.Tap(OnTheMap(room.Position() + Vec2(16, 9)));
+        const Rect filmed = FindByTag("MiniMapCamera")->Require<Camera>()->Visible();
+        const Rect picture = Stage().GetInChildren<MiniMapCtrl>()->Require<RectTransform>()->ScreenBox();
+        game.Tap(picture.min + (room.Position() + Vec2(16, 9) - filmed.min) / filmed.Size() * picture.Size());
         game.Wait(1);
     }
 };
@@ -147,27 +138,6 @@ TEST_F(Descent, TheBigMapCarriesThePlayerToVisitedRoomsButNotOutOfAFight) {
     game.Press("Escape");
     EXPECT_FALSE(UIManager::Instance()->mapUI->IsVisible());
     EXPECT_EQ(Time::Scale(), 1);
-}
-
-TEST_F(Descent, TheBigMapShowsTheFirstRoomsLargeAndEveryKnownRoomWhole) {
-    game.Scene("Level1");
-    Enter(*Rooms()[0]);
-    game.Press("Tab");
-    const auto widthOnTheMap = [](const GameObject& room) {
-        return OnTheMap(room.Position() + Vec2(33, 0)).x - OnTheMap(room.Position()).x;
-    };
-    const float first = widthOnTheMap(*Rooms()[0]);
-    EXPECT_GT(first, BigMap().Size().x / 4);
-
-    game.Press("Tab");
-    for (const auto& room : Rooms()) Enter(*room);
-    game.Press("Tab");
-    EXPECT_LT(widthOnTheMap(*Rooms()[0]), first);
-    for (const auto& tile : Stage().GetAllInChildren<MiniMapBase>()) {
-        EXPECT_TRUE(BigMap().Contains(OnTheMap(tile->Area().min)) &&
-                    BigMap().Contains(OnTheMap(tile->Area().max)))
-            << tile->Path();
-    }
 }
 
 TEST_F(Descent, ASecretDoorBuildsOneRoomAndLeadsThereAndBack) {
