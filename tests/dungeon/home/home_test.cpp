@@ -5,6 +5,7 @@
 #include "dungeon/home/ui_player_inventory.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/level/mini_map.h"
+#include "dungeon/level/room_manager.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
@@ -193,6 +194,21 @@ TEST_F(HomeTest, ARunBegunFromInsideThePracticeHallOwesItNothing) {
     game.Wait(3);
     EXPECT_NEAR(Hero().MaxSP(), 200, 50);
     EXPECT_TRUE(SpellHandler::Instance()->currentSpell.empty());
+}
+
+TEST_F(HomeTest, TheStrawMenStandInThePracticeHallEvenWhenThePlayerLeavesBeforeTheyRise) {
+    const auto monsters = [](const std::string& hall) {
+        return Thing(hall + "/RoomManager").Require<RoomManager>()->TotalMonstersInTheRoom();
+    };
+    Use("Courtyard/PracticeHall/Door");
+    // Arrived at the hall's exit, the player goes straight back out while the straw men are still rising.
+    game.Press("E");
+    ASSERT_EQ(DungeonManager::Instance()->CurrentRoomManager(),
+              Thing("Courtyard/RoomManager").Get<RoomManager>());
+    ASSERT_TRUE(DungeonManager::Instance()->Monsters.empty()) << "they rose before the player left";
+    game.Wait(4);
+    EXPECT_EQ(monsters("PracticeHall"), 3);
+    EXPECT_EQ(monsters("Courtyard"), 0);
 }
 
 TEST_F(HomeTest, TheHallOfHeroesShowsTheLatestEightAndSkipsADamagedOne) {
