@@ -58,15 +58,15 @@ void TimeLineCtrl::Start() {
     SetPlayerFree(false);
     const auto player = PlayerManager::Instance()->playerCtrl;
     player->PlayerAnim->Face(-1);
-    director = player->Require<PlayableDirector>();
-    director->Play();
+    playableDirector = player->Require<PlayableDirector>();
+    playableDirector->Play();
     // After the player has been put aside, which the walk would undo.
     events::LoadingScene.Listen(this, &TimeLineCtrl::CutShort);
 }
 
 void TimeLineCtrl::CutShort() {
-    if (!director || !director->IsPlaying()) return;
-    director->Stop();
+    if (!playableDirector || !playableDirector->IsPlaying()) return;
+    playableDirector->Stop();
     SetPlayerMoving(true);
 }
 

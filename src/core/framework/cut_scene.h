@@ -15,7 +15,7 @@ public:
 private:
     void CutShort();
 
-    Ref<PlayableDirector> director;
+    Ref<PlayableDirector> playableDirector;
 };
 
 /// The cut-scene's clip: the director's object walks to x = -1, then the player is released into a
