@@ -92,7 +92,7 @@ TEST(Painter, ALargePictureCutIntoCellsShowsNoSeamAtAnyScale) {
     constexpr int SIZE = 160, SCREEN = 240;
     Bitmap pixels(SIZE, SIZE);
     for (Pixel& pixel : pixels.pixels) pixel = RED;
-    pixels.At(SIZE - 1, SIZE - 1) = {};  // one empty corner cell, so the picture is drawn cell by cell
+    // One empty corner cell, so that the picture is drawn cell by cell.
     for (int y = SIZE - 16; y < SIZE; ++y) {
         for (int x = SIZE - 16; x < SIZE; ++x) pixels.At(x, y) = {};
     }
