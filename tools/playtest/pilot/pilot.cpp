@@ -33,6 +33,8 @@ constexpr float ERRAND_ALLOWANCE = 2;
 constexpr float HEARTS_PER_PILL = 2, LOW_SP = 20;
 /// Longer than any jump: a spring can keep the player off the ground for good.
 constexpr float LONGEST_FLIGHT = 3;
+/// Into a boss fight, past its opening, for the moment a picture is taken.
+constexpr float BOSS_MOMENT = 8;
 /// The place of a fight in a scene that has no rooms.
 const Rect WHOLE_STAGE = Rect::Around({}, {100, 60});
 
@@ -165,6 +167,10 @@ bool Pilot::Fight() {
     }
     if (!bossStart && std::ranges::any_of(monsters, [](const auto& monster) { return monster->isBoss; }))
         bossStart = Time::Now();
+    if (bossStart && !bossSeen && Time::Now() > *bossStart + BOSS_MOMENT) {
+        bossSeen = true;
+        Moment("boss");
+    }
     if (fighter.Fight(monsters, *arena)) MadeProgress();
     return true;
 }
@@ -172,6 +178,7 @@ bool Pilot::Fight() {
 void Pilot::EndFight() {
     arena.reset();
     if (bossStart) report.bossSeconds[scene] += Time::Now() - *std::exchange(bossStart, {});
+    bossSeen = false;
     fighter.Rest();
     nextLook = Time::RealNow() + SETTLING;
     Moment("cleared");

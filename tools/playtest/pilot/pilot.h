@@ -72,6 +72,7 @@ private:
     /// Within the closed doors of a fight.
     std::optional<WayFinder> arena;
     std::optional<float> bossStart;
+    bool bossSeen = false;
     float fightStart = 0;
 
     std::optional<Errand> errand;
