@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     run->add_option("--shots", options.shots, "A folder for pictures of each run");
     run->add_option("--from", options.from, "The scene to begin in");
     run->add_option("--until", options.until, "The scene to stop at");
+    run->add_option("--size", size, "The screen, as WxH");
     run->add_option("--weapon", options.weapon, "The ID of a weapon to begin with");
     run->add_flag("--in-one-game", options.inOneGame,
                   "Plays the seeds one after another without quitting, and fails when the last run leaves "
