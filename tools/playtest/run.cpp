@@ -27,6 +27,8 @@ namespace {
 /// ten runs, or of 25 kilobytes a run, goes beyond these.
 constexpr long COUNT_SLACK = 8;
 constexpr double HEAP_SLACK = 0.02;
+/// Long enough for the fall to play out and the failure panel to open.
+constexpr float FAILURE_PANEL_SECONDS = 5;
 
 long ResidentKb() {
     long pages = 0, resident = 0;
@@ -85,10 +87,11 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
         throw std::invalid_argument(fmt::format("there is no weapon {}", options.weapon));
     }
     Pilot::Settings settings{.invincible = options.invincible, .until = options.until};
+    int shots = 0;
     if (!options.shots.empty()) {
         std::filesystem::create_directories(options.shots);
-        settings.onMoment = [&, count = 0](const std::string& what) mutable {
-            driver.Shot().Save(fmt::format("{}/{}-{:02}-{}-{}.png", options.shots, Host().seed, count++,
+        settings.onMoment = [&](const std::string& what) {
+            driver.Shot().Save(fmt::format("{}/{}-{:02}-{}-{}.png", options.shots, Host().seed, shots++,
                                            Scenes::Get().Active(), what));
         };
     }
@@ -122,6 +125,11 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
                 {"most", Round(steps.MostMilliseconds(), 2)}}},
               {"peak_mb", PeakMegabytes()}};
     if (!report.trouble.empty()) line["trouble"] = report.trouble;
+    if (report.outcome == Pilot::Outcome::died && settings.onMoment) {
+        // The failure panel opens once the fall has played.
+        driver.Wait(FAILURE_PANEL_SECONDS);
+        settings.onMoment("failure-panel");
+    }
     if (report.outcome == Pilot::Outcome::won &&
         (options.from == scenes::INTRO || options.from == scenes::HOME)) {
         Newcomer(driver).GoHome();
