@@ -12,6 +12,11 @@ class Devices : public GameTest {
 protected:
     static Window OpenWindow() {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", true);
+        // Nothing here is looked at. Drawing through OpenGL, to the window or to stand in for its surface,
+        // would load libraries that SDL unloads again on quitting, and the leak check takes what they held
+        // for lost.
+        SDL_setenv("SDL_RENDER_DRIVER", "software", true);
+        SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", true);
         // A window on this display never has the focus, without which SDL would keep the pad's news back.
         SDL_setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", true);
         return {"Devices", {640, 360}};
