@@ -20,13 +20,17 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
 
 void SpriteRenderer::Draw(const View& view) const {
     if (!sprite) return;
-    const Paint paint{flash ? flash->WithAlpha(flash->a * color.a) : color, additive, flash.has_value()};
     const Pose pose = DrawnPose();
-    for (int row = 0; row < repeat.y; ++row) {
-        for (int column = 0; column < repeat.x; ++column) {
-            DrawSprite(view, *sprite, pose.ToWorld(Pose{Vec2(column, row) * SpriteSize()}), paint);
+    const auto drawAll = [&](const Paint& paint) {
+        for (int row = 0; row < repeat.y; ++row) {
+            for (int column = 0; column < repeat.x; ++column) {
+                DrawSprite(view, *sprite, pose.ToWorld(Pose{Vec2(column, row) * SpriteSize()}), paint);
+            }
         }
-    }
+    };
+    // A flash that is not opaque is laid over the sprite, whose colours show through it.
+    if (!flash || flash->a < 1) drawAll({color, additive});
+    if (flash) drawAll({flash->WithAlpha(flash->a * color.a), additive, true});
 }
 
 Pose SpriteRenderer::DrawnPose() const {

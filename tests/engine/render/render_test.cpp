@@ -49,6 +49,9 @@ TEST_F(Render, SpritesAreFlippedTintedFlashedSortedAndAdded) {
     EXPECT_EQ(LeftOfCentre(), BLACK);
     front->flash = Color::White();
     EXPECT_EQ(LeftOfCentre(), (Pixel{255, 255, 255, 255}));
+    // A flash that lets the sprite through lightens it, and the sprite still covers what lies behind.
+    front->flash = Color{1, 1, 1, 0.5f};
+    EXPECT_EQ(LeftOfCentre(), (Pixel{128, 128, 128, 255}));
 }
 
 TEST_F(Render, ACameraFilmsItsOwnLayersIntoATexture) {
