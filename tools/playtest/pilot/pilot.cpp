@@ -255,6 +255,7 @@ void Pilot::Interact(Ref<KeyReceiver> receiver) {
     const float money = Player().Money();
     Rest();
     Finish();
+    if (target == KeyReceiver::Target::ShopItem) Moment("shop");
     driver.Press("E");
     // The compare card takes the same key for a yes.
     if (UIManager::Instance()->Owner().GetInChildren<UIPickUpContentPanel>()->IsVisible()) driver.Press("E");
