@@ -63,6 +63,28 @@ TEST_F(Cards, AHeldWeaponIsOnlyGivenUpWhenThePlayerSaysSo) {
     EXPECT_FALSE(IsShown("UI_PickUp"));
 }
 
+TEST_F(Cards, TheComparisonLeavesTheHeadsUpDisplayClearOnEveryShapeOfScreen) {
+    game.Command("ChangeWeaponTo 40001 false");
+    LayWeapon(IRON_STAFF, 0);
+    game.Press("E");
+    for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Resize(screen);
+        const Rect window = At("UI_PickUp/Window").Require<RectTransform>()->ScreenBox();
+        for (const char* part : {"MiniMap/Border", "SPSlider", "SPSlider/Money", "SPSlider/Keys", "Dashes",
+                                 "DropItems", "Avatar", "Pause"}) {
+            const GameObject& shown = At(std::string("UI_Fight/") + part);
+            EXPECT_FALSE(window.Overlaps(shown.Require<RectTransform>()->ScreenBox()))
+                << part << " at " << screen.x << " x " << screen.y;
+        }
+        // Each card stays within the window.
+        for (const char* card : {"Held", "New"}) {
+            const Rect box =
+                At(std::string("UI_PickUp/Window/") + card).Require<RectTransform>()->ScreenBox();
+            EXPECT_TRUE(window.Contains(box.min) && window.Contains(box.max)) << card;
+        }
+    }
+}
+
 TEST_F(Cards, TheInteractKeyComparesTalismansAndThenReplaces) {
     game.Command("AddSpell 30001");
     SpellHandler::Instance()->InstantiateSpell(Body().Position(), BAMBOO_LEAVES, nullptr);
