@@ -64,6 +64,15 @@ TEST_F(MonsterTasks, ATaskThatLacksItsComponentFailsWithAWarning) {
     EXPECT_GT(log.Count("Renderer is null"), 0);
 }
 
+TEST_F(MonsterTasks, FacingTasksWaitForAPlayerAndThenTurn) {
+    Destroy(Body().Owner());
+    game.Wait(0.05f);
+    const auto monster = Running("{SetLocalScaleFacePlayer: {}}", {20, 3.02f});
+    EXPECT_FALSE(Finishes(*monster, 0.2f));
+    EXPECT_EQ(log.Count("not set"), 0);
+    EXPECT_EQ(monster->Owner().LocalScale().x, 1);
+}
+
 TEST_F(MonsterTasks, FlightsReachThePlayerAndThenStop) {
     const auto monster =
         Running("{Call: CharacterActor.SetEnabled(false)}, {MoveRb2dToPlayerPos: {speed: 10, distance: 2}}",

@@ -1,5 +1,6 @@
 // Tasks for any object with a tree, such as a boss's flying part or a homing shot.
 
+#include "core/player/player_manager.h"
 #include "dungeon/monsters/tasks/monster_task.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -87,8 +88,16 @@ public:
             .Field("right", &SetLocalScaleKeepFacingPlayer::right);
     }
     Status OnUpdate() override {
-        Target().SetLocalScale(PlayerCentre().x > Target().Position().x ? right : left);
+        Face();
         return Status::Running;
+    }
+
+protected:
+    /// Turns the target; in a scene with no player yet, such as a storehouse of loot, it stays as it is.
+    bool Face() {
+        if (!PlayerManager::Instance()->playerActor) return false;
+        Target().SetLocalScale(PlayerCentre().x > Target().Position().x ? right : left);
+        return true;
     }
 
 private:
@@ -104,7 +113,7 @@ public:
             .Field("dir", &SetLocalScaleFacePlayer::dir);
     }
     Status OnUpdate() override {
-        SetLocalScaleKeepFacingPlayer::OnUpdate();
+        if (!Face()) return Status::Running;
         dir.Set({Target().LocalScale().x, 0});
         return RunningUntil(!isContinuous.Get());
     }
