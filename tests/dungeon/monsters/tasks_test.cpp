@@ -64,7 +64,7 @@ TEST_F(MonsterTasks, ATaskThatLacksItsComponentFailsWithAWarning) {
     EXPECT_GT(log.Count("Renderer is null"), 0);
 }
 
-TEST_F(MonsterTasks, FacingTasksWaitForAPlayerAndThenTurn) {
+TEST_F(MonsterTasks, FacingTasksWaitUnturnedWhileThereIsNoPlayer) {
     Destroy(Body().Owner());
     game.Wait(0.05f);
     const auto monster = Running("{SetLocalScaleFacePlayer: {}}", {20, 3.02f});
