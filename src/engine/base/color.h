@@ -21,4 +21,7 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+/// What a button or a link is multiplied by while it is held under the finger.
+inline constexpr Color HELD_SHADE{0.7f, 0.7f, 0.7f, 1};
+
 }  // namespace cinnabar

@@ -15,8 +15,6 @@ constexpr std::string_view LINK_START = "<link>", LINK_END = "</link>";
 /// How far the middle of a Chinese character lies above the baseline, as a share of the font size.
 constexpr float OPTICAL_MIDDLE = 0.36f;
 constexpr Color RIM = Color::FromHex(0x0d0b14);
-/// As much as a held button darkens.
-constexpr Color HELD_LINK_SHADE{0.7f, 0.7f, 0.7f, 1};
 
 bool IsContinuation(char byte) {
     return (byte & 0xc0) == 0x80;
@@ -70,7 +68,7 @@ void TextLayout::Draw(Painter& painter, const Pose& pose, Color color, int heldL
     const int pixelSize = std::lround(style.fontSize * std::abs(pose.scale.y));
     const auto drawAll = [&](int outline, Color plain, Color linked) {
         for (const auto& [code, box, link] : characters) {
-            const Color shown = link < 0 ? plain : link == heldLink ? linked * HELD_LINK_SHADE : linked;
+            const Color shown = link < 0 ? plain : link == heldLink ? linked * HELD_SHADE : linked;
             Font::Get().Draw(painter, code, pose.ToWorld(box.min), pixelSize, outline, shown);
         }
     };

@@ -6,7 +6,6 @@
 namespace cinnabar {
 namespace {
 
-constexpr Color PRESSED_SHADE{0.7f, 0.7f, 0.7f, 1};
 constexpr float WHEEL_STEP = 80;
 
 bool IsUnder(const GameObject& object, Vec2 screenPoint) {
@@ -32,7 +31,7 @@ void Pressable::ShowPressed(bool pressed) {
         image->sprite = pressed ? pressedSprite : restingSprite;
     } else {
         if (pressed) restingColor = image->color;
-        const Color held = pressedColor.a > 0 ? pressedColor : restingColor * PRESSED_SHADE;
+        const Color held = pressedColor.a > 0 ? pressedColor : restingColor * HELD_SHADE;
         image->color = pressed ? held : restingColor;
     }
 }
