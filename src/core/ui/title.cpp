@@ -11,13 +11,18 @@
 #include "platform/pages.h"
 #include "platform/rewarded_video.h"
 
+#include <string_view>
+#include <utility>
+
 namespace cinnabar {
 namespace {
 
 constexpr float FADE_SECONDS = 1;
-/// From the start of a page's fading in to the start of its fading out, and from there to the next page.
-constexpr float PAGE_SECONDS = 3, GAP_SECONDS = 2;
-constexpr float LOGO_SECONDS = 8;
+/// When each step of the intro comes, in seconds from its start.
+constexpr std::pair<std::string_view, float> INTRO_STEPS[] = {
+    {"ShowWarming", 0},   {"HideWarming", 3}, {"ShowCoverPage", 5},
+    {"HideCoverPage", 8}, {"ShowLogo", 10},   {"LoadGame", 18},
+};
 constexpr int AGREEMENT_LINK = 0, PRIVACY_LINK = 1;
 
 }  // namespace
@@ -25,20 +30,33 @@ constexpr int AGREEMENT_LINK = 0, PRIVACY_LINK = 1;
 void IntroCtrl::Describe(Type<IntroCtrl>& type) {
     type.Field("warming", &IntroCtrl::warming)
         .Field("coverPage", &IntroCtrl::coverPage)
-        .Field("logo", &IntroCtrl::logo);
+        .Field("logo", &IntroCtrl::logo)
+        .Method("ShowWarming", &IntroCtrl::ShowWarming)
+        .Method("HideWarming", &IntroCtrl::HideWarming)
+        .Method("ShowCoverPage", &IntroCtrl::ShowCoverPage)
+        .Method("HideCoverPage", &IntroCtrl::HideCoverPage)
+        .Method("ShowLogo", &IntroCtrl::ShowLogo)
+        .Method("LoadGame", &IntroCtrl::LoadGame);
 }
 
-Routine IntroCtrl::Play() {
-    FadeWarming(1);
-    co_await Seconds(PAGE_SECONDS);
-    FadeWarming(0);
-    co_await Seconds(GAP_SECONDS);
+void IntroCtrl::Start() {
+    for (const auto& [step, at] : INTRO_STEPS) Invoke(step, at);
+}
+
+void IntroCtrl::ShowCoverPage() {
     Tweens::Fade(*coverPage, 1, FADE_SECONDS);
-    co_await Seconds(PAGE_SECONDS);
+}
+
+void IntroCtrl::HideCoverPage() {
     Tweens::Fade(*coverPage, 0, FADE_SECONDS);
-    co_await Seconds(GAP_SECONDS);
+}
+
+void IntroCtrl::ShowLogo() {
     logo->Play("Logo");
-    co_await Seconds(LOGO_SECONDS);
+}
+
+/// Straight to the title, with neither the loading event nor the black mask.
+void IntroCtrl::LoadGame() {
     Scenes::Get().Load(scenes::TITLE);
 }
 

@@ -13,10 +13,17 @@ class Image;
 class IntroCtrl : public Component {
 public:
     static void Describe(Type<IntroCtrl>& type);
-    void Start() override { StartRoutine(Play()); }
+    /// Schedules the steps below, each by its name.
+    void Start() override;
+
+    void ShowWarming() { FadeWarming(1); }
+    void HideWarming() { FadeWarming(0); }
+    void ShowCoverPage();
+    void HideCoverPage();
+    void ShowLogo();
+    void LoadGame();
 
 private:
-    Routine Play();
     void FadeWarming(float alpha);
 
     Ref<CanvasGroup> warming;
