@@ -98,6 +98,18 @@ TEST_F(Bosses, NoBlowTakesTheHorsePastHalfBeforeHeHasChanged) {
     EXPECT_FALSE(horse->IsAlive());
 }
 
+TEST_F(Bosses, TheHorseCannotBeHurtInAnyFrameOfHisRoar) {
+    const auto horse = Spawn(HORSE, 8);
+    Hit(*horse, horse->healthSystem->CurrentHP());
+    ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*horse) == "Change"; }, 5));
+    const float roar = horse->Owner().GetInChildren<Animator>()->StateLength();
+    ASSERT_GT(roar, 1.1f) << "he roars for longer than a blow keeps him safe";
+    for (const float start = Time::Now(); Time::Now() - start < roar - 0.02f; game.Frames(1))
+        ASSERT_FALSE(Hit(*horse, 1)) << "hurt " << Time::Now() - start << " s into the roar";
+    game.Wait(0.1f);
+    EXPECT_TRUE(Hit(*horse, 1));
+}
+
 TEST_F(Bosses, TheJudgeMindsHisCooldownsAndCallsAssistantsAboveTheFloor) {
     const auto judge = Spawn(JUDGE, 8)->Require<BossMouse>();
     const auto drawn = [&] {
