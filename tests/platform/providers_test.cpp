@@ -1,8 +1,10 @@
 #include "platform/providers.h"
 
+#include "core/framework/events.h"
 #include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
 #include "core/player/player_manager.h"
+#include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
@@ -115,6 +117,22 @@ TEST_F(ScriptedPlatform, AChangeOfUserInMidRunBringsTheTitleAndThatUsersRecord) 
     Upload();
     EXPECT_EQ(Kills(), 0);
     EXPECT_EQ(second->uploads.size(), 1);
+}
+
+TEST_F(ScriptedPlatform, TheResultsOfADeathAreUploadedTwiceAndThoseOfAWinOnce) {
+    Tell(cloud->first->answer, Reading{});
+    game.Scene("Test0");
+    events::PlayerSuccess.Emit();
+    EXPECT_EQ(cloud->first->uploads.size(), 1);
+
+    game.Scene("Test0");
+    PlayerManager::Instance()->SetCurrentHP(0);
+    ASSERT_TRUE(game.WaitUntil([] { return Time::Scale() == 0; }, 5));
+    EXPECT_EQ(cloud->first->uploads.size(), 1);
+    UIManager::Instance()->failUI->DoNotAd();
+    ASSERT_EQ(cloud->first->uploads.size(), 3);
+    for (const auto& upload : {cloud->first->uploads[1], cloud->first->uploads[2]})
+        EXPECT_EQ(SaveData::FromJson(upload.data).DeadCount, 1);
 }
 
 TEST_F(ScriptedPlatform, AnAnswerToAGameThatHasQuitIsDropped) {

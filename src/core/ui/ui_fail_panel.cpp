@@ -111,6 +111,7 @@ void UIFailPanel::BookResults() const {
     } else {
         game->SetDeadCount(game->DeadCount() + 1);
         Dialogue::Get().SetVariable(DEATHS_VARIABLE, Dialogue::Get().Variable(DEATHS_VARIABLE) + 1);
+        CloudArhiveManager::Instance()->SaveData();
     }
     CloudArhiveManager::Instance()->SaveData();
 }
