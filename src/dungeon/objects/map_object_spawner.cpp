@@ -61,7 +61,10 @@ void MapObjectSpawner::Start() {
         case Item: return SpawnItem(row);
         case Weapon: return SpawnWeapon(row);
         case Spell: return SpawnSpell(row);
-        case GetId: return SpawnById(row.value_or(id));
+        case GetId:
+            // Kept, so that the practice room reads the talisman that its stand shows.
+            if (row) id = *row;
+            return SpawnById(id);
         case Stones:
         case Decorations:
         case ChallengeRoomSpawner:
