@@ -17,6 +17,10 @@
 namespace cinnabar {
 namespace {
 
+bool Mentions(std::string_view stat, std::string_view word) {
+    return stat.find(word) != stat.npos;
+}
+
 bool IsFull(float current, float maximum) {
     constexpr float TOLERANCE = 0.1f;
     return std::abs(maximum - current) < TOLERANCE;
@@ -87,9 +91,9 @@ bool UIDropItemCtrl::ProcessDropItemEffects(int dropItemID) {
     const auto player = PlayerManager::Instance();
     for (const auto& [stat, amount] : row->effects) {
         // An orb that has flown to the bar has nowhere to stay.
-        if (stat == "currentSP" && IsFull(player->CurrentSP(), player->MaxSP()))
+        if (Mentions(stat, "currentSP") && IsFull(player->CurrentSP(), player->MaxSP()))
             return dropItemID == DropItemIds::SP_ORB;
-        if (stat == "currentHP" && IsFull(player->CurrentHP(), player->MaxHP())) return false;
+        if (Mentions(stat, "currentHP") && IsFull(player->CurrentHP(), player->MaxHP())) return false;
         player->ChangeOnProperties(stat, amount);
     }
     for (const auto& [name, amount] : row->specialEffects) {
