@@ -84,6 +84,7 @@ void UIPlayerInventory::LateUpdate() {
 
 void UIPlayerInventory::AddInventory(int id, int amount) {
     const DropItems& row = RequireRow<DropItems>(id);
+    // One slot per kind: writing the grant into every free slot would replace the seeds already there.
     auto slot = std::ranges::find(slots, &row, [](const auto& each) { return each->storedDropItem; });
     if (slot == slots.end())
         slot = std::ranges::find(slots, 0, [](const auto& each) { return each->AmountOwned(); });

@@ -55,6 +55,8 @@ void RoomManager::ActivateThisRoom(int cameraRoomEntered) {
 
 void RoomManager::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Player")) return;
+    // Whether the player is inside follows the player alone, on every entry and exit: a spark or a monster
+    // crossing the outline says nothing of where the player is, and the minimap's teleport relies on it.
     isPlayerIn = true;
     if (std::exchange(activatedAlready, true)) return;
     if (roomType == RoomType::ChallengeRoom) {

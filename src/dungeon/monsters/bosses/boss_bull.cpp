@@ -26,6 +26,9 @@ void BossBull::OnEnable() {
 }
 
 void BossBull::ChooseAttackType() {
+    // The draw is among the attacks available now, each as likely as its weight. Drawing among all and
+    // drawing again on an unavailable one could go on for ever when none is available, and a running sum
+    // compared with `>=` from 0 would give the first attack one share too many and the last one too few.
     std::vector<AttackType> available = attackTypes;
     std::erase_if(available, [this](const AttackType& attack) { return !IsAvailable(attack); });
     int total = 0;

@@ -29,6 +29,7 @@ private:
     Routine KeepHealing() {
         while (true) {
             co_await Seconds(BEAT_SECONDS);
+            // A healer that has fallen heals no more while it plays its death.
             if (!Require<MonsterCtrl>()->IsAlive()) co_return;
             StartAttack();
             for (const Ref<GameObject>& monster : DungeonManager::Instance()->Monsters) {
