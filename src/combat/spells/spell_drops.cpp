@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cinnabar {
 namespace {
@@ -16,12 +17,7 @@ struct QualityBound {
     float roll, perLuck;
 };
 constexpr std::array<QualityBound, QUALITIES.size() - 1> QUALITY_BOUNDS{{{40, 6}, {65, 7}, {85, 5}, {95, 2}}};
-
-int RollQuality(float luck) {
-    const int roll = Random().Between(0, 100);
-    const auto reached = [&](QualityBound bound) { return roll <= bound.roll - bound.perLuck * luck; };
-    return std::ranges::find_if(QUALITY_BOUNDS, reached) - QUALITY_BOUNDS.begin();
-}
+constexpr int HIGHEST_ROLL = 100;
 
 std::vector<const Spells*> Droppable(std::string_view quality, const std::vector<const Spells*>& excluded) {
     return DungeonManager::Instance()->database.Where<Spells>([&](const Spells& spell) {
@@ -30,10 +26,30 @@ std::vector<const Spells*> Droppable(std::string_view quality, const std::vector
     });
 }
 
+/// What a roll stands for. A quality that the table has no talisman of gives way to the nearest one, the
+/// lower first; empty when the table has none at all.
+std::optional<std::string_view> QualityOf(int roll, float luck) {
+    const auto reached = [&](QualityBound bound) { return roll <= bound.roll - bound.perLuck * luck; };
+    const int rolled = std::ranges::find_if(QUALITY_BOUNDS, reached) - QUALITY_BOUNDS.begin();
+    for (int step = 0; step < std::ssize(QUALITIES); ++step) {
+        for (const int quality : {rolled - step, rolled + step}) {
+            if (quality >= 0 && quality < std::ssize(QUALITIES) && !Droppable(QUALITIES[quality], {}).empty())
+                return QUALITIES[quality];
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void SpellHandler::InstantiateRandomSpell(Vec2 targetPos, Ref<GameObject> parent) {
-    DropOnce(RollSpell(instantiatedSpells), targetPos, parent);
+    if (!CanRollNew()) return;
+    // Each try rolls quality and type anew, so that what is left keeps the odds that it had.
+    const Spells* spell = nullptr;
+    do {
+        spell = GetRandomSpell();
+    } while (std::ranges::count(instantiatedSpells, spell) > 0);
+    DropOnce(spell, targetPos, parent);
 }
 
 void SpellHandler::InstantiateRandomSpellWithQuality(Vec2 targetPos, Ref<GameObject> parent,
@@ -47,33 +63,41 @@ void SpellHandler::InstantiateSpell(Vec2 targetPos, int id, Ref<GameObject> pare
                      [id](GameObject& pickUp) { pickUp.Require<SpellPickUp>()->Offer(id); });
 }
 
-std::string_view SpellHandler::GetTypeSpell() const {
+std::vector<std::string_view> SpellHandler::WantedTypes() const {
     std::vector<std::string_view> open;
     for (const auto& slot : {dashSpell, jumpSpell, skillSpell, attackSpell}) {
         if (slot->IsNull()) open.push_back(slot->spellType);
     }
-    return open.empty() ? PickRandom(TRIGGER_TYPES) : PickRandom(open);
+    return open.empty() ? std::vector<std::string_view>(TRIGGER_TYPES.begin(), TRIGGER_TYPES.end()) : open;
 }
 
-const Spells* SpellHandler::PickSpell(std::string_view level, const Rows& excluded) const {
-    const Rows rows = Droppable(level, excluded);
-    if (rows.empty()) return nullptr;
+SpellHandler::Rows SpellHandler::Candidates(std::string_view level, std::string_view type) {
+    const Rows rows = Droppable(level, {});
     Rows preferred = rows;
-    std::erase_if(preferred,
-                  [type = GetTypeSpell()](const Spells* spell) { return spell->triggerType != type; });
-    return PickRandom(preferred.empty() ? rows : preferred);
+    std::erase_if(preferred, [type](const Spells* spell) { return spell->triggerType != type; });
+    return preferred.empty() ? rows : preferred;
 }
 
-const Spells* SpellHandler::RollSpell(const Rows& excluded) const {
-    const int rolled = RollQuality(PlayerManager::Instance()->Luck);
-    // A quality that has run out gives way to the nearest one, the lower first.
-    for (int step = 0; step < std::ssize(QUALITIES); ++step) {
-        for (const int quality : {rolled - step, rolled + step}) {
-            if (quality < 0 || quality >= std::ssize(QUALITIES)) continue;
-            if (const Spells* spell = PickSpell(QUALITIES[quality], excluded)) return spell;
+const Spells* SpellHandler::GetRandomSpell() const {
+    const auto quality = QualityOf(Random().Between(0, HIGHEST_ROLL), PlayerManager::Instance()->Luck);
+    return quality ? PickRandom(Candidates(*quality, PickRandom(WantedTypes()))) : nullptr;
+}
+
+bool SpellHandler::CanRollNew() const {
+    const float luck = PlayerManager::Instance()->Luck;
+    std::vector<std::string_view> qualities;
+    for (int roll = 0; roll <= HIGHEST_ROLL; ++roll) {
+        const auto quality = QualityOf(roll, luck);
+        if (quality && std::ranges::count(qualities, *quality) == 0) qualities.push_back(*quality);
+    }
+    for (const std::string_view quality : qualities) {
+        for (const std::string_view type : WantedTypes()) {
+            for (const Spells* spell : Candidates(quality, type)) {
+                if (std::ranges::count(instantiatedSpells, spell) == 0) return true;
+            }
         }
     }
-    return nullptr;
+    return false;
 }
 
 void SpellHandler::DropOnce(const Spells* spell, Vec2 targetPos, Ref<GameObject> parent) {

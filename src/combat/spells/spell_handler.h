@@ -38,7 +38,7 @@ public:
 
     /// Of a quality rolled with the player's luck, and for an empty slot if there is one. Null only when the
     /// table has nothing to give.
-    const Spells* GetRandomSpell() const { return RollSpell({}); }
+    const Spells* GetRandomSpell() const;
     /// These two never drop the same talisman twice in a run, and drop nothing when none is left.
     void InstantiateRandomSpell(Vec2 targetPos, Ref<GameObject> parent);
     void InstantiateRandomSpellWithQuality(Vec2 targetPos, Ref<GameObject> parent,
@@ -55,9 +55,12 @@ public:
 private:
     using Rows = std::vector<const Spells*>;
 
-    std::string_view GetTypeSpell() const;
-    const Spells* PickSpell(std::string_view level, const Rows& excluded) const;
-    const Spells* RollSpell(const Rows& excluded) const;
+    /// The trigger types of the empty slots, or all of them when none is empty.
+    std::vector<std::string_view> WantedTypes() const;
+    /// What a roll of that quality may give when that type is wanted.
+    static Rows Candidates(std::string_view level, std::string_view type);
+    /// Whether some roll could still give a talisman that has not been dropped.
+    bool CanRollNew() const;
     void DropOnce(const Spells* spell, Vec2 targetPos, Ref<GameObject> parent);
 
     Routine ReleaseBuffs(const Spells* spell);

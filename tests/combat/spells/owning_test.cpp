@@ -92,8 +92,11 @@ TEST_F(Owning, RandomDropsNeverRepeatAndEndWhenNothingIsLeft) {
     for (int i = 0; i < 10; ++i) Handler().InstantiateRandomSpellWithQuality({20, 4}, {}, "orange");
     EXPECT_EQ(Lying().size(), orange);
 
-    // So lucky that the lesser qualities are never rolled.
+    // So lucky that only the best quality is ever rolled, and none of it is left.
     Hero().Luck = 100;
+    Handler().InstantiateRandomSpell({20, 4}, {});
+    EXPECT_EQ(Lying().size(), orange);
+    Hero().Luck = 0;
     for (int i = 0; i < 50; ++i) Handler().InstantiateRandomSpell({20, 4}, {});
     const std::vector<int> all = Lying();
     EXPECT_EQ(all.size(), tables.All<Spells>().size());
@@ -119,6 +122,16 @@ TEST_F(Owning, TheRollFollowsLuckAndPrefersAnEmptySlot) {
         for (std::size_t i = 0; i < shares.size(); ++i)
             EXPECT_NEAR(counts[QUALITIES[i]] * 101.f / ROLLS, shares[i], 1.5) << QUALITIES[i];
     }
+
+    // A drop is rolled again until it is new, so the empty slot is still preferred once a quality's talismans
+    // for it have all been dropped; when all of them have, nothing more drops.
+    Hero().Luck = 0;
+    for (int i = 0; i < 20; ++i) Handler().InstantiateRandomSpell({20, 4}, {});
+    const auto attacks = DungeonManager::Instance()->database.Where<Spells>(
+        [](const Spells& spell) { return spell.canGet && spell.triggerType == "Attack"; });
+    const std::vector<int> lying = Lying();
+    EXPECT_EQ(lying.size(), attacks.size());
+    for (const int id : lying) EXPECT_EQ(Row(id).triggerType, "Attack") << id;
 }
 
 TEST_F(Owning, StandsShowTheStoredCollectionOrElseWhatWasEverOwned) {
