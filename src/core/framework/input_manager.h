@@ -14,7 +14,8 @@ public:
     void OnDisable() override;
 
     void SuspendPlayerInput() { playerInput->DeactivateInput(); }
-    /// Does nothing while the player is dead.
+    /// Does nothing while the player is dead: a mask or a stun that ends after the killing hit would hand the
+    /// controls back to a corpse. The revive brings the player back first.
     void RecoverPlayerInput();
     /// Ends a stun after `seconds` of game time.
     void RecoverPlayerInput(float seconds) { StartRoutine(EndStun(seconds)); }
@@ -34,6 +35,8 @@ public:
     Ref<InputAction> PlayerClick, ClickPos, PlayerHold;
     Ref<InputAction> UIPanel, UIMap, UIUseDropItem, UIUseDropItem2;
 
+    // All three start to the right, not at zero: a dash or an attack before the stick is first touched would
+    // otherwise go nowhere.
     /// The last direction that the stick gave, as a unit vector.
     Vec2 PlayerMovementDirection{1, 0};
     /// (1, 0) or (-1, 0).

@@ -75,6 +75,7 @@ void SceneHandler::OnSceneChanged(const std::string&, const std::string& next) {
     }
     if (next == scenes::HOME || next == scenes::TRAINING || next == scenes::TUTORIAL) events::NewGame.Emit();
 
+    // The music loops, so what played in the run would go on over the title for ever.
     if (next == scenes::TITLE) SoundManager::Instance()->StopBGM();
     if (const std::string music = MusicOf(next); !music.empty()) SoundManager::Instance()->PlayBGM(music);
 }

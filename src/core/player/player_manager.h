@@ -31,7 +31,8 @@ public:
     Vec2 FacingDirection() const;
     bool IsTargetLocked() const { return !!LockedTarget; }
     Ref<GameObject> ClosestTarget() const { return closestTarget; }
-    /// Hangs the aim pointer on it.
+    /// Hangs the aim pointer on it. The same target gets a pointer again once it had lost it, or a monster
+    /// that is the nearest again after a moment with none would stay unmarked.
     void SetClosestTarget(Ref<GameObject> target);
 
     Ref<CharacterActor> playerActor;
@@ -91,7 +92,8 @@ public:
     // Hits, death and revival: player_health.cpp.
 
     float CurrentHP() const { return currentHP; }
-    /// Does nothing while the player is dead.
+    /// Does nothing while the player is dead, and hits are not taken then either: dying once more would start
+    /// the fall and its sound over, and hold back the failure panel.
     void SetCurrentHP(float value);
     /// From the killing hit until the revive or the next run.
     bool IsDead() const { return dead; }

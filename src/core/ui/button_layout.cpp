@@ -37,6 +37,7 @@ void UIButtonInfo::Describe(Type<UIButtonInfo>& type) {
 void UIButtonInfo::Start() {
     events::AdjustButton.Listen(this, &UIButtonInfo::AdjustButton);
     Owner().GetInParents<Canvas>()->resized.Add(this, &UIButtonInfo::AdjustButton);
+    // At once too, or a layout saved in an earlier session would wait for the editor to be closed again.
     AdjustButton();
 }
 

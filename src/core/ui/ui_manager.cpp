@@ -139,6 +139,7 @@ void UIManager::ShowDetails(const std::string& type, int id) {
     detailPanel->Show();
 }
 
+// The compare card goes with it: once the player has walked away, its choice would take a thing from afar.
 void UIManager::HideDetails() {
     detailPanel->Hide();
     upContentPanel->Hide();

@@ -60,6 +60,7 @@ void UIMapPanel::Start() {
         PlaySound(UI_CLICK_SOUND);
         SwitchMapFormat();
     });
+    // A map left open would cover the next scene as it comes in.
     events::LoadingScene.Listen(this, [this] {
         if (IsVisible()) SwitchMapFormat();
     });
