@@ -16,6 +16,8 @@ namespace cinnabar {
 namespace {
 
 constexpr int MOST_LINES = 10;
+/// In pixels: a point nearer than this to the one before it is the same point again.
+constexpr float SAME_POINT = 1e-5f;
 
 float ShareOf(float distance, float extent) {
     return extent > 0 ? Clamp01(distance / extent) : 0;
@@ -63,7 +65,7 @@ void SpellDetector::OnDrag(const Pointer& pointer) {
     // The report on the stroke before may have cleared this one under the finger.
     if (data.lines.empty()) data.lines.emplace_back();
     std::vector<Vec2>& points = data.LastLine().points;
-    if (!points.empty() && points.back() == pointer.position) return;
+    if (!points.empty() && Distance(points.back(), pointer.position) < SAME_POINT) return;
     points.push_back(pointer.position);
     UpdateLines();
 }
