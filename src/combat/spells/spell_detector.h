@@ -29,7 +29,8 @@ public:
     /// Enough to tell a tap from a stroke; the mouse's usual threshold would swallow a small drawing.
     float DragThreshold(float) const override { return 10; }
 
-    /// Forgets the strokes; an attempt that is still matching them reports nothing.
+    /// Forgets the strokes. An attempt that is still matching reports nothing: its strokes are gone from the
+    /// screen, and its answer would cover the one just given.
     void ClearLines();
 
     Ref<Recognizer> recognizer;
