@@ -15,6 +15,8 @@ void SpellHandler::Describe(Type<SpellHandler>& type) {
 }
 
 void SpellHandler::Initialization() {
+    // A buff of the last run would be taken back from the new player's fresh stats, and a raised level would
+    // carry over to a talisman that was never drawn.
     EndBuffs();
     SpellRecognize::Instance()->Initialization();
     for (const auto& slot : {dashSpell, jumpSpell, attackSpell, skillSpell}) {
