@@ -28,6 +28,7 @@ Ref<GameObject> RandomMonster() {
     return monsters.empty() ? nullptr : PickRandom(monsters);
 }
 
+/// At the parent's origin: where the cast put the object means nothing to its new parent.
 void MoveInto(GameObject& object, GameObject& parent) {
     object.SetParent(parent, Keep::LocalPose);
     object.SetLocalPosition({});
@@ -132,7 +133,8 @@ private:
     bool lookAtPlayer = true;
 };
 
-/// On the floor or platform beneath the player, if one is near.
+/// On the floor or platform beneath the player, if one is near. A whole room's terrain is one collider, so
+/// the object stands where the ray meets it rather than at that collider's origin.
 class AppearOnGround : public IAppearSpell {
 public:
     void OnEnable() override { AppearSpell(); }
