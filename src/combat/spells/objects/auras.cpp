@@ -35,7 +35,8 @@ private:
     int currentCount = 0;
 };
 
-/// Raises attack power and crit rate while the player is near.
+/// Raises attack power and crit rate while the player is near. It takes back only its own amounts, so that
+/// what else changed them meanwhile stays, and takes them back when it goes, so that none is kept for good.
 class StrengthDrum : public Component {
 public:
     static void Describe(Type<StrengthDrum>& type) {
