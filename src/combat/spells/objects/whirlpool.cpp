@@ -35,7 +35,8 @@ public:
         }
     }
 
-    /// Each monster that comes out may set off a pass of the attack beside this component.
+    /// Each monster that comes out may set off a pass of the attack beside this component. It is free then: a
+    /// later swallow takes only what is in reach at that time.
     void Release() {
         for (const auto& monster : std::exchange(enemyList, {})) {
             if (!monster) continue;
