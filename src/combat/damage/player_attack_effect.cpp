@@ -56,6 +56,7 @@ void PlayerAttackEffectCtrlBase::Describe(Type<PlayerAttackEffectCtrlBase>& type
 
 PlayerAttackEffectCtrlBase::PlayerAttackEffectCtrlBase() {
     using namespace Utilities;
+    // The monsters' shots fly on a layer of their own, and an attack pushes them away.
     hitLayerMask = LayerMask::Of(LAYER_DEFAULT, LAYER_MINI_MAP, LAYER_MONSTERS, LAYER_MONSTERS_IN_THE_AIR,
                                  LAYER_BOX, LAYER_MAP_OBJECTS, LAYER_EFFECTS, LAYER_MONSTER_SHOTS);
 }
