@@ -59,6 +59,7 @@ void UIManager::Describe(Type<UIManager>& type) {
 }
 
 void UIManager::ShowADMask() {
+    // A second countdown would grant the award twice.
     if (IsCountingDown()) return;
     adPanel->SetActive(true);
     Time::SetScale(0);
@@ -78,6 +79,7 @@ void UIManager::ShowTip(const std::string& content) {
 
 void UIManager::ShowPickUpContent(const std::string& type, int id, Ref<GameObject> sender) {
     if (upContentPanel->IsOffering(sender)) return upContentPanel->Replace();
+    // Its new half says all that the detail card said.
     detailPanel->Hide();
     upContentPanel->UpdateInfo(type, id, sender);
     upContentPanel->Show();
