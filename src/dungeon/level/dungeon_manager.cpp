@@ -128,12 +128,12 @@ void DungeonManager::RegisterMonster() {
 
 void DungeonManager::RemoveMonster() {
     const auto monster = events::RemoveThisMonster.Sender<GameObject>();
-    const bool wasListed = std::erase(Monsters, monster) > 0;
+    std::erase(Monsters, monster);
     const auto room = RoomOf(monster);
     // A monster that goes with its scene has not been killed.
     if (!room || Scenes::Get().IsUnloading()) return;
     room->RemoveMonsterFromTheList();
-    if (wasListed) KillMonster.Emit();
+    if (monster) KillMonster.Emit();
 }
 
 void DungeonManager::ShowDamageNumber(float damage, bool isCrit) {
