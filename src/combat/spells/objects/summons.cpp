@@ -119,6 +119,7 @@ public:
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
 
     void OnTriggerStay(Collider& other) override {
+        // At the middle of the body: a monster's own place is at its feet.
         if (other.HasTag("Monster"))
             Owner().GetInParents<SummonMonsterCtrl>()->InstantiateAttackEffect(other.Bounds().Centre());
     }
