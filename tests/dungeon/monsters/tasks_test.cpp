@@ -112,13 +112,15 @@ TEST_F(MonsterTasks, AMonsterThatAppearsBesideThePlayerFacesThem) {
     }
 }
 
-TEST_F(MonsterTasks, ASummonsLeavesAMonsterInItsPlace) {
-    const auto summons = Instantiate("MonsterSummons", {.position = Vec2(25, 3)});
+TEST_F(MonsterTasks, ASummonsSetDownInTheAirLeavesAMonsterOnTheFloorBelow) {
+    const auto summons = Instantiate("MonsterSummons", {.position = Vec2(34, 12)});
     game.Wait(0.2f);
     EXPECT_FALSE(FindByTag("Monster"));
-    ASSERT_TRUE(game.WaitUntil([&] { return !summons; }, 1));
-    ASSERT_TRUE(FindByTag("Monster"));
-    EXPECT_LT(Distance(FindByTag("Monster")->Position(), {25, 3}), 1.5f);
+    ASSERT_TRUE(game.WaitUntil([&] { return !summons; }, 2));
+    const auto monster = FindByTag("Monster");
+    ASSERT_TRUE(monster);
+    EXPECT_LT(Distance(monster->Position(), {34, 3}), 0.5f)
+        << "it appears where the fire burnt, on the floor";
 }
 
 }  // namespace
