@@ -1,8 +1,10 @@
 #include "playtest/room_check.h"
 
+#include "combat/traps/hazards.h"
 #include "core/framework/scene_handler.h"
 #include "dungeon/level/markers.h"
 #include "dungeon/level/secret_door.h"
+#include "dungeon/monsters/monster_spawner.h"
 #include "dungeon/objects/drop_item_pick_up.h"
 #include "dungeon/objects/key_receiver.h"
 #include "dungeon/objects/map_object_spawner.h"
@@ -14,6 +16,7 @@
 #include "playtest/pilot/way_finder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cinnabar {
 namespace {
@@ -22,6 +25,15 @@ namespace {
 const Vec2 TESTING_GROUND{1000, 0};
 /// For spawners to bring out what they hold.
 constexpr int FRAMES_TO_FURNISH = 5;
+/// A room that fits the screen of a wide display, in cells; the camera then hardly moves in it.
+constexpr int ONE_SCREEN_WIDE = 33, ONE_SCREEN_HIGH = 18;
+/// What the four talisman slots at the bottom centre of such a screen cover, from the room's bottom left: the
+/// middle six and a half units of the three rows that its floor stands on.
+const Rect HIDDEN_BY_SLOTS{{13.25f, 0}, {19.75f, 2.85f}};
+/// How high above the floor a monster still comes out onto it, rather than flying.
+constexpr float JUST_ABOVE = 1.5f;
+/// The row whose top is the floor of a room one screen high.
+constexpr int FLOOR_ROW = 2;
 
 struct Spot {
     std::string name;
@@ -57,6 +69,30 @@ std::vector<Spot> RewardsOf(GameObject& room) {
 }
 
 }  // namespace
+
+void CheckSlotsHideNoDanger(GameObject& room, const std::string& name) {
+    const auto grid = room.GetInChildren<Tiles>()->map;
+    if (grid->Width() != ONE_SCREEN_WIDE || grid->Height() != ONE_SCREEN_HIGH) return;
+    const Rect hidden = HIDDEN_BY_SLOTS.Shifted(room.Position());
+    const auto report = [&](std::string_view what, Vec2 place) {
+        place -= room.Position();
+        Log::Error("{}: the talisman slots hide {} at {:.0f},{:.0f}", name, what, place.x, place.y);
+    };
+    for (const auto& spikes : room.GetAllInChildren<SpikeAreaCtrl>()) {
+        const Vec2 place = spikes->Require<Collider>()->Bounds().Centre();
+        if (hidden.Contains(place)) report("the spikes", place);
+    }
+    // A monster that comes out just above a hole in the floor falls into it.
+    const auto isHole = [&](float x) {
+        const int column = static_cast<int>(std::floor(x - room.Position().x));
+        return !grid->Has(Block::Solid, column, FLOOR_ROW) && !grid->Has(Block::Platform, column, FLOOR_ROW);
+    };
+    for (const auto& spawner : room.GetAllInChildren<MonsterSpawner>()) {
+        const Vec2 place = spawner->Position();
+        if (hidden.Contains(place) || (hidden.Grown({0, JUST_ABOVE}).Contains(place) && isHole(place.x)))
+            report("the monster that comes out", place);
+    }
+}
 
 void CheckWays(GameObject& room, const std::string& name) {
     for (const auto& lock : room.GetAllInChildren<KeyReceiver>()) {
@@ -108,6 +144,7 @@ int CheckAllRooms(Driver& driver) {
         if (const auto start = room->GetInChildren<StartPoint>()) start->SetEnabled(false);
         driver.Frames(FRAMES_TO_FURNISH);
         CheckWays(*room, key);
+        CheckSlotsHideNoDanger(*room, key);
         Destroy(room);
     }
     return std::ssize(keys);
