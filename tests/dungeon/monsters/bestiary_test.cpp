@@ -161,6 +161,17 @@ TEST_F(Bestiary, AFlyerSteersUpAndDownWithinItsSpeedAndAWalkerDoesNot) {
     EXPECT_EQ(lantern->monsterActor->velocity.y, 0);
 }
 
+TEST_F(Bestiary, AFlyerComesUpToThePlayerAndHoldsOffThere) {
+    const auto crow = Spawn(CROW, 9);
+    float nearest = INFINITY;
+    for (float time = 0; time < 8; time += 0.1f) {
+        game.Wait(0.1f);
+        nearest = std::fmin(nearest, Distance(crow->Position(), Body().Position()));
+    }
+    EXPECT_LT(nearest, 5);
+    EXPECT_GT(nearest, 2) << "it flies through the player";
+}
+
 TEST_F(Bestiary, AnImpKilledWhileItsFuseBurnsDoesNotExplode) {
     const auto imp = Spawn(IMP, 2);
     ASSERT_TRUE(game.WaitUntil([&] { return StateOf(*imp) == "WindUp"; }, 3));
