@@ -30,6 +30,9 @@ constexpr int ONE_SCREEN_WIDE = 33, ONE_SCREEN_HIGH = 18;
 /// What the four talisman slots at the bottom centre of such a screen cover, from the room's bottom left: the
 /// middle six and a half units of the three rows that its floor stands on.
 const Rect HIDDEN_BY_SLOTS{{13.25f, 0}, {19.75f, 2.85f}};
+/// How near spikes a monster may not come out: it would walk into them and flicker white under a stream of
+/// ones.
+constexpr Vec2 BESIDE_SPIKES{1.75f, 2};
 /// How high above the floor a monster still comes out onto it, rather than flying.
 constexpr float JUST_ABOVE = 1.5f;
 /// The row whose top is the floor of a room one screen high.
@@ -94,6 +97,18 @@ void CheckSlotsHideNoDanger(GameObject& room, const std::string& name) {
     }
 }
 
+void CheckNoMonsterOnSpikes(GameObject& room, const std::string& name) {
+    for (const auto& spikes : room.GetAllInChildren<SpikeAreaCtrl>()) {
+        const Rect near = spikes->Require<Collider>()->Bounds().Grown(BESIDE_SPIKES);
+        for (const auto& spawner : room.GetAllInChildren<MonsterSpawner>()) {
+            const Vec2 place = spawner->Position() - room.Position();
+            if (near.Contains(spawner->Position()))
+                Log::Error("{}: the monster that comes out at {:.0f},{:.0f} stands on spikes", name, place.x,
+                           place.y);
+        }
+    }
+}
+
 void CheckWays(GameObject& room, const std::string& name) {
     for (const auto& lock : room.GetAllInChildren<KeyReceiver>()) {
         if (lock->Kind() == KeyReceiver::Target::LockedDoor) Destroy(lock->Owner().Find("Square"));
@@ -145,6 +160,7 @@ int CheckAllRooms(Driver& driver) {
         driver.Frames(FRAMES_TO_FURNISH);
         CheckWays(*room, key);
         CheckSlotsHideNoDanger(*room, key);
+        CheckNoMonsterOnSpikes(*room, key);
         Destroy(room);
     }
     return std::ssize(keys);
