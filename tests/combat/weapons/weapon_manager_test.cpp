@@ -1,4 +1,5 @@
 #include "combat/fight_test.h"
+#include "combat/spells/spell_handler.h"
 #include "combat/weapons/weapon_ctrl.h"
 #include "core/data/rows.h"
 #include "core/framework/events.h"
@@ -128,6 +129,25 @@ TEST_F(WeaponManagerTest, OnePressTakesOnlyThePickUpEnteredLast) {
     events::ResetWeapon.Emit();
     game.Press("E");
     EXPECT_THAT(InHand(), ElementsAre(40001));
+}
+
+// An offer on an altar is met by walking up to it: a player who stops a step short of its middle still takes
+// it.
+TEST_F(WeaponManagerTest, AnOfferIsTakenFromAStepBesideIt) {
+    constexpr float STEP = 1.4f;
+    Arms().InstantiateWeapon(Body().Position() + Vec2(STEP, 0), 40002);
+    game.Wait(0.3f);
+    game.Press("E");
+    EXPECT_THAT(InHand(), ElementsAre(40002));
+
+    // Where a talisman altar holds it, with the card rising and falling over the stone.
+    SpellHandler::Instance()->InstantiateSpell(Body().Position() + Vec2(-STEP, 2.1f), 30032, {});
+    game.Wait(0.3f);
+    for (int tries = 0; tries < 4 && !SpellHandler::Instance()->CheckHaveSpell(30032); ++tries) {
+        game.Press("E");
+        game.Wait(0.3f);
+    }
+    EXPECT_TRUE(SpellHandler::Instance()->CheckHaveSpell(30032));
 }
 
 }  // namespace
