@@ -28,8 +28,8 @@ constexpr int FRAMES_TO_FURNISH = 5;
 /// A room that fits the screen of a wide display, in cells; the camera then hardly moves in it.
 constexpr int ONE_SCREEN_WIDE = 33, ONE_SCREEN_HIGH = 18;
 /// What the four talisman slots at the bottom centre of such a screen cover, from the room's bottom left: the
-/// middle six and a half units of the three rows that its floor stands on.
-const Rect HIDDEN_BY_SLOTS{{13.25f, 0}, {19.75f, 2.85f}};
+/// middle six units of its lowest rows, up to two thirds of the way to the top of its floor.
+const Rect HIDDEN_BY_SLOTS{{13.64f, 0}, {19.36f, 2.33f}};
 /// How near spikes a monster may not come out: it would walk into them and flicker white under a stream of
 /// ones.
 constexpr Vec2 BESIDE_SPIKES{1.75f, 2};
