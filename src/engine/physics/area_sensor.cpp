@@ -7,15 +7,24 @@ namespace cinnabar {
 
 void AreaSensor::Describe(Type<AreaSensor>& type) {
     type.Field("detects", &AreaSensor::detects)
+        .Field("named", &AreaSensor::named)
         .Field("onDetected", &AreaSensor::onDetected)
         .Field("onLost", &AreaSensor::onLost);
 }
 
 void AreaSensor::OnTriggerEnter(Collider& other) {
-    if (!other.HasTag(detects)) return;
+    if (!Detects(other)) return;
     std::erase_if(inside, [](const Ref<Collider>& collider) { return !collider; });
     inside.emplace_back(other);
     if (inside.size() == 1) onDetected.Invoke();
+}
+
+bool AreaSensor::Detects(const Collider& other) const {
+    if (!other.HasTag(detects)) return false;
+    for (const GameObject* holder = &other.Owner(); holder; holder = holder->Parent().Get()) {
+        if (named.empty() || holder->Name() == named) return true;
+    }
+    return false;
 }
 
 void AreaSensor::OnTriggerExit(Collider& other) {

@@ -5,7 +5,8 @@
 
 namespace cinnabar {
 
-/// Tells when the first object with its tag comes into its trigger, and when the last one has left.
+/// Tells when the first object with its tag comes into its trigger, and when the last one has left. It may
+/// also ask for a name, which the object or one that holds it must bear.
 class AreaSensor : public Component {
 public:
     static void Describe(Type<AreaSensor>& type);
@@ -13,7 +14,9 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    std::string detects = "Player";
+    bool Detects(const Collider& other) const;
+
+    std::string detects = "Player", named;
     EventList onDetected, onLost;
     std::vector<Ref<Collider>> inside;
 };

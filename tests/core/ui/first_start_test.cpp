@@ -56,6 +56,22 @@ TEST_F(FirstStartTest, TheTutorialIsPassedOnlyByDoingWhatItTeaches) {
     EXPECT_TRUE(GameHandler::Instance()->HasEnterLesson());
 }
 
+TEST_F(FirstStartTest, NoDrawingOpensTheSkillGate) {
+    const std::vector<Vec2> triangle{{800, 550}, {700, 380}, {900, 380}, {800, 550}};
+    game.Scene("Level-1");
+    WatchOpening();
+    Body().Teleport({-80, 3});
+    Use("FireWheel");
+    EXPECT_FALSE(WalkTo(-99));
+    game.Draw(triangle);
+    game.Wait(0.5f);
+    ASSERT_TRUE(WalkTo(-99)) << "the drawing gate has opened";
+    EXPECT_FALSE(WalkTo(-114.5f)) << "walking straight on, among the sparks";
+    game.Draw(triangle);
+    game.Wait(4);
+    EXPECT_FALSE(WalkTo(-114.5f)) << "drawing at the skill gate";
+}
+
 TEST_F(FirstStartTest, AFallInTheTutorialOffersItAgain) {
     game.Scene("Level-1");
     WatchOpening();
