@@ -37,6 +37,12 @@ TEST(WholeGame, AFirstStartLeadsToAWinThatTheSecondStartRemembers) {
     EXPECT_EQ(LoadValue<std::vector<std::string>>("PersonSkin").value().size(), 1);
 }
 
+TEST_F(Autopilot, PlaysTheTutorialThroughToHome) {
+    const Json run = PlayRun(game, {.from = "Level-1", .until = "Level0"});
+    EXPECT_EQ(run["outcome"], "arrived") << run;
+    EXPECT_EQ(run["rooms_missed"], 0);
+}
+
 TEST_F(Autopilot, ItsWalkerGoesWhereThePlayerGoes) {
     const Terrain terrain = Terrain::In({{0, 0}, {66, 18}});
     const Abilities abilities = Abilities::OfPlayer();

@@ -39,6 +39,10 @@ Ref<Collider> BodyOf(const MonsterCtrl& monster) {
     return {};
 }
 
+bool CanPay(const Spells* spell) {
+    return spell && PlayerManager::Instance()->CurrentSP() > spell->consumeSP;
+}
+
 float GapTo(const Rect& body, float x) {
     return std::fmax(body.min.x - x, x - body.max.x);
 }
@@ -164,24 +168,29 @@ void Fighter::HoldAttack(bool hold) {
 
 void Fighter::Cast() {
     nextCast = frames + FRAMES_BETWEEN_CASTS;
-    const auto canPay = [](const Spells* spell) {
-        return spell && PlayerManager::Instance()->CurrentSP() > spell->consumeSP;
-    };
-    if (const Spells* skill = SpellHandler::Instance()->skillSpell->CurrentSpell(); canPay(skill)) {
-        const Vec2 screen = Host().screenSize, corner{screen.x / 2, screen.y * BRUSH_BOTTOM};
-        const std::vector<Vec2> points =
-            Assets::Get<GesturePattern>(skill->pattern)->gesture.lines.front().points;
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            for (int step = 0; step <= BRUSH_FRAMES_PER_LINE; ++step) {
-                stroke.push_back(corner +
-                                 Lerp(points[i - 1], points[i], float(step) / BRUSH_FRAMES_PER_LINE) *
-                                     (screen.y * BRUSH_SIZE));
-            }
+    if (!Draw()) CastSkill();
+}
+
+bool Fighter::Draw() {
+    const Spells* spell = SpellHandler::Instance()->skillSpell->CurrentSpell();
+    if (!CanPay(spell)) return false;
+    const Vec2 screen = Host().screenSize, corner{screen.x / 2, screen.y * BRUSH_BOTTOM};
+    const std::vector<Vec2> points =
+        Assets::Get<GesturePattern>(spell->pattern)->gesture.lines.front().points;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        for (int step = 0; step <= BRUSH_FRAMES_PER_LINE; ++step) {
+            stroke.push_back(corner + Lerp(points[i - 1], points[i], float(step) / BRUSH_FRAMES_PER_LINE) *
+                                          (screen.y * BRUSH_SIZE));
         }
-        driver.Touch(PointerEvent::Kind::Down, stroke.front(), BRUSH_FINGER);
-    } else if (canPay(SpellHandler::Instance()->attackSpell->CurrentSpell())) {
-        driver.Flick("Q");
     }
+    driver.Touch(PointerEvent::Kind::Down, stroke.front(), BRUSH_FINGER);
+    return true;
+}
+
+bool Fighter::CastSkill() {
+    if (!CanPay(SpellHandler::Instance()->attackSpell->CurrentSpell())) return false;
+    driver.Flick("Q");
+    return true;
 }
 
 void Fighter::MoveBrush() {

@@ -20,6 +20,13 @@ public:
     bool Fight(const std::vector<Ref<MonsterCtrl>>& monsters, const WayFinder& ways);
     /// Lets go of the weapon and the brush.
     void Rest();
+    /// Begins to draw the talisman that the drawing casts, if there is one and the spirit to pay for it.
+    bool Draw();
+    /// Casts the talisman of the skill button, if there is one and the spirit to pay for it.
+    bool CastSkill();
+    /// Carries the brush on by a frame.
+    void MoveBrush();
+    bool IsDrawing() const { return !stroke.empty(); }
 
 private:
     /// What is tried in turn while no blow lands.
@@ -32,7 +39,6 @@ private:
     void WorkWeapon(bool isInReach);
     void HoldAttack(bool hold);
     void Cast();
-    void MoveBrush();
 
     Driver& driver;
     Legs& legs;

@@ -49,7 +49,11 @@ Vec2 Feet() {
 }  // namespace
 
 Pilot::Pilot(Driver& driver, Settings given)
-    : driver(driver), settings(std::move(given)), legs(driver, !settings.invincible), fighter(driver, legs) {}
+    : driver(driver),
+      settings(std::move(given)),
+      legs(driver, !settings.invincible),
+      fighter(driver, legs),
+      prober(driver, legs, fighter) {}
 
 Pilot::Report Pilot::Play() {
     MadeProgress();
@@ -58,7 +62,10 @@ Pilot::Report Pilot::Play() {
     const auto outcome = [&]() -> std::optional<Outcome> {
         if (Player().IsDead()) return Outcome::died;
         if (UIManager::Instance()->failUI->IsVisible()) return Outcome::won;
-        if (Scenes::Get().Active() == settings.until || Time::RealNow() >= end) return Outcome::arrived;
+        // Arrived once the scene shows, so that its picture is not of the black between scenes.
+        const bool isShown = !UIManager::Instance()->maskBlack;
+        if ((Scenes::Get().Active() == settings.until && isShown) || Time::RealNow() >= end)
+            return Outcome::arrived;
         if (std::ranges::count(scenesPlayed, scene) > 1) return Outcome::stuck;
         const float now = Time::RealNow();
         if (now > lastProgress + PATIENCE || (arena && now > fightStart + LONGEST_FIGHT))
@@ -79,6 +86,7 @@ Pilot::Report Pilot::Play() {
         report.trouble = fmt::format("{} at {:.1f},{:.1f} of {}",
                                      arena                       ? "fighting"
                                      : errand && errand->subject ? "going to " + errand->subject->Path()
+                                     : isBarred                  ? "trying what bars the way"
                                                                  : "nothing to do",
                                      place.x, place.y, room ? room->Owner().Parent()->Name() : scene);
         for (const auto& monster : Fighter::MonstersIn(room ? OutlineOf(*room) : WHOLE_STAGE)) {
@@ -134,6 +142,8 @@ void Pilot::LeaveScene() {
     ways.reset();
     arena.reset();
     errand.reset();
+    isBarred = false;
+    prober.Rest();
 }
 
 void Pilot::Survey() {
@@ -159,6 +169,8 @@ bool Pilot::Fight() {
         arena.emplace(std::vector{area}, Abilities::OfPlayer());
         fightStart = Time::RealNow();
         errand.reset();
+        isBarred = false;
+        prober.Rest();
     }
     if (monsters.empty()) {
         fighter.Rest();
@@ -187,6 +199,12 @@ void Pilot::EndFight() {
 void Pilot::RunErrand() {
     const float now = Time::RealNow();
     if (errand && !errand->subject) Finish();
+    if (isBarred && !errand) {
+        if (!prober.Probe(*ways)) return;
+        isBarred = false;
+        ways.reset();
+        nextLook = 0;
+    }
     if (!errand && now >= nextLook && Player().playerActor->IsGrounded()) ChooseErrand();
     // A spring counts as floor for a moment at each bounce, but never as standing.
     if (Player().playerActor->IsGrounded()) lastGrounded = now;
@@ -217,8 +235,23 @@ void Pilot::StepOff() {
 
 void Pilot::ChooseErrand() {
     nextLook = Time::RealNow() + BETWEEN_LOOKS;
-    if (!ways || rooms != Stage().GetAllInChildren<RoomManager>()) Survey();
+    const bool isNew = !ways || rooms != Stage().GetAllInChildren<RoomManager>();
+    if (isNew) Survey();
+    std::optional<Errand> barred = PickErrand();
+    // With nowhere to go it looks again, as the ground may have changed since: a gate may have opened.
+    if (!errand && !isNew) {
+        Survey();
+        barred = PickErrand();
+    }
+    if (errand || !barred) return;
+    prober.Aim(*barred, *ways);
+    isBarred = true;
+}
+
+std::optional<Errand> Pilot::PickErrand() {
     std::pair best{Errand::Kind::WayOut, WayFinder::NO_WAY};
+    std::optional<Errand> barred;
+    std::pair barredRank{Errand::Kind::WayOut, WayFinder::NO_WAY};
     for (Errand& candidate : FindErrands()) {
         const bool isInUnknownRoom = std::ranges::any_of(rooms, [&](const auto& room) {
             return OutlineOf(*room).Contains(candidate.area.Centre()) && !std::ranges::count(entered, room);
@@ -233,12 +266,22 @@ void Pilot::ChooseErrand() {
             candidate.area = Rect::Around(candidate.area.Centre(), {0.2f, candidate.area.Size().y - 0.2f});
         WayFinder::Costs there = ways->CostsToTouch(candidate.area);
         const std::pair rank{candidate.kind, ways->CostAt(there, Feet())};
-        if (rank.second == WayFinder::NO_WAY || rank >= best) continue;
+        if (rank.second == WayFinder::NO_WAY) {
+            // Only a room or the way out is worth finding a way to where none is seen.
+            const std::pair gap{candidate.kind, Distance(candidate.area.Clamped(Feet()), Feet())};
+            if (candidate.kind >= Errand::Kind::Room && gap < barredRank) {
+                barredRank = gap;
+                barred = candidate;
+            }
+            continue;
+        }
+        if (rank >= best) continue;
         best = rank;
         errand = candidate;
         costs = std::move(there);
     }
     errandDeadline = Time::RealNow() + ERRAND_SLACK + ERRAND_ALLOWANCE * best.second * Time::FRAME;
+    return barred;
 }
 
 void Pilot::Finish() {
@@ -268,6 +311,7 @@ void Pilot::Interact(Ref<KeyReceiver> receiver) {
 void Pilot::Rest() {
     legs.Rest();
     fighter.Rest();
+    prober.Rest();
 }
 
 void Pilot::Moment(const std::string& what) const {

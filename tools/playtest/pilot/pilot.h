@@ -2,6 +2,7 @@
 
 #include "playtest/pilot/errands.h"
 #include "playtest/pilot/fighter.h"
+#include "playtest/pilot/prober.h"
 
 #include <array>
 
@@ -52,6 +53,9 @@ private:
     /// Any way down to the ground.
     void StepOff();
     void ChooseErrand();
+    /// Takes the nearest errand of the most urgent kind that there is a way to. Returns the errand that would
+    /// have come first of those with no way, if any.
+    std::optional<Errand> PickErrand();
     void Finish();
     void Interact(Ref<KeyReceiver> receiver);
     void Rest();
@@ -62,6 +66,7 @@ private:
     Settings settings;
     Legs legs;
     Fighter fighter;
+    Prober prober;
     Report report;
     std::string scene;
     std::vector<std::string> scenesPlayed;
@@ -76,6 +81,8 @@ private:
     float fightStart = 0;
 
     std::optional<Errand> errand;
+    /// Whether the prober is at work, for lack of an errand with a way to it.
+    bool isBarred = false;
     WayFinder::Costs costs;
     float errandDeadline = 0, nextLook = 0, lastGrounded = 0;
     /// Subjects that are done with or given up.

@@ -25,6 +25,7 @@ WayFinder::WayFinder(const std::vector<Rect>& areas, const Abilities& given) : a
     abilities.vertical.jumpSpeed *= JUMP_MARGIN;
     for (const Rect& area : areas) AddPlaces(area);
     arrivals.resize(places.size());
+    departures.resize(places.size());
     for (int place = 0; place < std::ssize(places); ++place) AddWaysFrom(place);
 }
 
@@ -76,7 +77,10 @@ void WayFinder::AddWaysFrom(int place) {
         const int to = PlaceAt(walker.feet.x, walker.feet.y);
         if (to >= 0) offer(to, cost + framesPerUnit * std::abs(places[to].x - walker.feet.x));
     }
-    for (const auto& [to, frames] : best) arrivals[to].push_back({place, frames});
+    for (const auto& [to, frames] : best) {
+        arrivals[to].push_back({place, frames});
+        departures[place].push_back({to, frames});
+    }
 }
 
 int WayFinder::PlaceAt(float x, float y) const {
@@ -85,18 +89,23 @@ int WayFinder::PlaceAt(float x, float y) const {
 }
 
 WayFinder::Costs WayFinder::CostsTo(const std::function<float(Vec2)>& atGoal) const {
+    Costs costs;
+    for (const Vec2& feet : places) costs.push_back(atGoal(feet));
+    return Spread(std::move(costs), arrivals);
+}
+
+WayFinder::Costs WayFinder::Spread(Costs costs, const std::vector<std::vector<Way>>& ends) const {
     using Entry = std::pair<float, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    Costs costs;
-    for (const Vec2& feet : places) {
-        if (costs.emplace_back(atGoal(feet)) != NO_WAY) open.emplace(costs.back(), costs.size() - 1);
+    for (int place = 0; place < std::ssize(costs); ++place) {
+        if (costs[place] != NO_WAY) open.emplace(costs[place], place);
     }
     while (!open.empty()) {
         const auto [cost, place] = open.top();
         open.pop();
         if (cost > costs[place]) continue;
-        for (const auto& [from, frames] : arrivals[place]) {
-            if (cost + frames < costs[from]) open.emplace(costs[from] = cost + frames, from);
+        for (const auto& [end, frames] : ends[place]) {
+            if (cost + frames < costs[end]) open.emplace(costs[end] = cost + frames, end);
         }
     }
     return costs;
@@ -112,6 +121,17 @@ WayFinder::Costs WayFinder::CostsToTouch(const Rect& area) const {
         return height <= JumpHeight() && CanRise(feet, height, terrain) ? height * FRAMES_PER_UNIT_UP
                                                                         : NO_WAY;
     });
+}
+
+WayFinder::Costs WayFinder::CostsFrom(Vec2 feet) const {
+    const float framesPerUnit = Time::FRAMES_PER_SECOND / abilities.planar.baseSpeedLimit;
+    Costs costs(places.size(), NO_WAY);
+    for (const float x : {feet.x - 0.5f, feet.x + 0.5f}) {
+        const int place = PlaceAt(x, feet.y);
+        if (place >= 0)
+            costs[place] = std::min(costs[place], framesPerUnit * std::abs(places[place].x - feet.x));
+    }
+    return Spread(std::move(costs), departures);
 }
 
 float WayFinder::CostAt(const Costs& costs, Vec2 feet) const {

@@ -26,6 +26,8 @@ public:
     Costs CostsTo(const std::function<float(Vec2 feet)>& atGoal) const;
     /// To any place from which the body touches `area`, standing or by jumping straight up.
     Costs CostsToTouch(const Rect& area) const;
+    /// From someone who stands at `feet` to each place.
+    Costs CostsFrom(Vec2 feet) const;
     /// For someone who stands there, which may be between two places.
     float CostAt(const Costs& costs, Vec2 feet) const;
     /// With every jump there is.
@@ -34,8 +36,9 @@ public:
     bool CanRise(Vec2 feet, float height, const Terrain& terrain) const;
 
 private:
+    /// One end of a way, as seen from the other.
     struct Way {
-        int from;
+        int place;
         float frames;
     };
 
@@ -43,13 +46,15 @@ private:
     void AddWaysFrom(int place);
     /// The place at that height in the column, or -1.
     int PlaceAt(float x, float y) const;
+    /// Lowers the costs of the places that `ends` reach, from those of the places they start at.
+    Costs Spread(Costs costs, const std::vector<std::vector<Way>>& ends) const;
 
     Abilities abilities;
     std::vector<Vec2> places;
     /// By column and height.
     std::map<std::pair<int, int>, int> index;
-    /// The ways that end at each place.
-    std::vector<std::vector<Way>> arrivals;
+    /// The ways that end at each place, and those that start there.
+    std::vector<std::vector<Way>> arrivals, departures;
 };
 
 }  // namespace cinnabar
