@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/limiter.h"
 #include "engine/base/log.h"
 #include "engine/modules.h"
 #include "engine/scene/host.h"
@@ -16,12 +17,26 @@ namespace cinnabar {
 class AudioDevice : public Service<AudioDevice> {
 public:
     AudioDevice() {
-        constexpr int SAMPLE_RATE = 44100, STEREO = 2, BUFFER_SAMPLES = 512;
+        constexpr int STEREO = 2, BUFFER_SAMPLES = 512;
         if (Host().headless) return;
+        // The mixer sums floats without clipping them, so the limiter gets what lies past full scale.
         isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
-        if (isOpen) Mix_AllocateChannels(CHANNELS);
-        if (!isOpen) Log::Warning("no sound device, so the game is silent: {}", SDL_GetError());
+                 Mix_OpenAudio(AUDIO_SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_SAMPLES) == 0;
+        if (!isOpen) {
+            Log::Warning("no sound device, so the game is silent: {}", SDL_GetError());
+            return;
+        }
+        Mix_AllocateChannels(CHANNELS);
+        int rate = AUDIO_SAMPLE_RATE, channels = STEREO;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        limiter = Limiter(rate);
+        Mix_SetPostMix(
+            [](void* limiter, Uint8* stream, int bytes) {
+                static_cast<Limiter*>(limiter)->Process(
+                    {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+            },
+            &limiter);
     }
     ~AudioDevice() override {
         if (!isOpen) return;
@@ -73,6 +88,7 @@ private:
     }
 
     bool isOpen = false;
+    Limiter limiter{AUDIO_SAMPLE_RATE};
     std::array<Ref<AudioSource>, CHANNELS> channels;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
     Ref<AudioSource> streaming;

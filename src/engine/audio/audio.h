@@ -5,6 +5,9 @@
 
 namespace cinnabar {
 
+/// Of the baked clips and of the mix.
+constexpr int AUDIO_SAMPLE_RATE = 44100;
+
 /// A baked sound. Its samples are only read when there is a device to play them on.
 class AudioClip {
 public:
