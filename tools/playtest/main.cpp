@@ -7,6 +7,7 @@
 #include "playtest/room_check.h"
 #include "playtest/run.h"
 #include "playtest/script.h"
+#include "playtest/sound_tape.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
         "Drives the game without a window. Prints a JSON object a line, and fails on any logged error.");
     app.require_subcommand(1);
     HostSettings settings;
-    std::string file, folder, size = "1280x720", seeds = "1";
+    std::string file, folder, size = "1280x720", seeds = "1", sound;
     RunOptions options;
     float minutes = 2;
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     script->add_option("file", file)->required()->check(CLI::ExistingPath);
     script->add_option("--seed", settings.seed);
     script->add_option("--size", size, "The screen, as WxH");
+    script->add_option("--sound", sound, "A folder for what is heard, rendered from the baked clips");
     CLI::App* content = app.add_subcommand("content", "Checks all content, and lists what no content uses");
     CLI::App* gallery = app.add_subcommand("gallery", "Pictures of every sprite, clip and room");
     gallery->add_option("folder", folder)->required();
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
     run->add_option("--until", options.until, "The scene to stop at");
     run->add_option("--size", size, "The screen, as WxH");
     run->add_option("--weapon", options.weapon, "The ID of a weapon to begin with");
+    run->add_option("--sound", sound,
+                    "A folder for what each run sounds like, rendered from the baked clips");
     run->add_flag("--in-one-game", options.inOneGame,
                   "Plays the seeds one after another without quitting, and fails when the last run leaves "
                   "more objects, listeners or memory behind than the first");
@@ -104,7 +108,10 @@ int main(int argc, char** argv) {
                     driver.emplace(settings, isFirstStart ? nullptr : RememberConsent);
                 }
                 Json line{{"seed", seed}};
+                std::optional<SoundTape> tape;
+                if (!sound.empty()) tape.emplace();
                 *run ? line.update(PlayRun(*driver, options)) : RunMonkey(*driver, seed, minutes);
+                if (tape) line["sound"] = tape->Render(sound + "/" + std::to_string(seed));
                 if (options.inOneGame) {
                     driver->Wait(SETTLING_SECONDS);
                     line.update(Footprint());
@@ -127,7 +134,10 @@ int main(int argc, char** argv) {
         Driver driver(settings);
         if (*script) {
             std::ifstream steps(file);
+            std::optional<SoundTape> tape;
+            if (!sound.empty()) tape.emplace();
             RunScript(driver, steps, file, std::cout);
+            if (tape) Print({{"sound", tape->Render(sound)}});
         } else if (*content) {
             const auto unused = ContentCheck::Run();
             const int rooms = errors.empty() ? CheckAllRooms(driver) : 0;

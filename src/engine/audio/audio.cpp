@@ -45,8 +45,9 @@ public:
     }
 
     void Play(AudioSource& source) {
-        if (!isOpen) return;
         AudioClip& clip = *source.clip;
+        Tell(AudioCue::Kind::Play, source);
+        if (!isOpen) return;
         const int repeats = source.loop ? -1 : 0;
         if (source.stream) {
             music.reset(Mix_LoadMUS(clip.path.c_str()));
@@ -67,6 +68,7 @@ public:
     }
 
     void Stop(const AudioSource& source) {
+        Tell(AudioCue::Kind::Stop, source);
         if (streaming.Get() == &source) music.reset();
         if (const int channel = ChannelOf(source); channel < CHANNELS) {
             Mix_HaltChannel(channel);
@@ -75,13 +77,27 @@ public:
     }
 
     void ApplyVolume(const AudioSource& source) {
+        Tell(AudioCue::Kind::Volume, source);
         const int level = std::lround(source.volume * MIX_MAX_VOLUME);
         if (streaming.Get() == &source) Mix_VolumeMusic(level);
         if (const int channel = ChannelOf(source); channel < CHANNELS) Mix_Volume(channel, level);
     }
 
+    std::function<void(const AudioCue&)> listener;
+
 private:
     static constexpr int CHANNELS = 32;
+
+    void Tell(AudioCue::Kind kind, const AudioSource& source) const {
+        if (!listener) return;
+        listener({.kind = kind,
+                  .source = &source,
+                  .at = Time::RealNow(),
+                  .file = source.clip ? source.clip->path : "",
+                  .volume = source.volume,
+                  .loop = source.loop,
+                  .stream = source.stream});
+    }
 
     int ChannelOf(const AudioSource& source) const {
         return std::ranges::find(channels, &source, &Ref<AudioSource>::Get) - channels.begin();
@@ -121,6 +137,10 @@ void AudioSource::Stop() {
 void AudioSource::SetVolume(float share) {
     volume = Clamp01(share);
     AudioDevice::Get().ApplyVolume(*this);
+}
+
+void ListenToAudio(std::function<void(const AudioCue&)> listener) {
+    AudioDevice::Get().listener = std::move(listener);
 }
 
 void RegisterAudio(Registry& registry) {

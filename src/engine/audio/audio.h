@@ -44,4 +44,22 @@ private:
     float volume = 1;
 };
 
+/// One thing the mixer is asked to do, for a tool that renders a stretch of play without a sound device.
+struct AudioCue {
+    enum class Kind { Play, Stop, Volume };
+
+    Kind kind;
+    /// Which source asks; the same for as long as it lives.
+    const AudioSource* source;
+    /// Seconds of real time since the start.
+    float at = 0;
+    /// The rest is what the source holds at that moment.
+    std::string file{};
+    float volume = 1;
+    bool loop = false, stream = false;
+};
+
+/// Tells every cue of this world to the listener until another takes its place; an empty one hears none.
+void ListenToAudio(std::function<void(const AudioCue&)> listener);
+
 }  // namespace cinnabar
