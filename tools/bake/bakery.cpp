@@ -15,7 +15,7 @@ namespace cinnabar::bake {
 namespace {
 
 /// Raise this when the same sources should give other results.
-constexpr std::string_view BAKE_VERSION = "3";
+constexpr std::string_view BAKE_VERSION = "4";
 
 struct Record {
     std::size_t fingerprint = 0;

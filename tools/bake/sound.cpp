@@ -15,13 +15,15 @@ namespace cinnabar::bake {
 namespace {
 
 constexpr int RATE = 44100;
-/// Peaks, as shares of full scale: encoding needs some headroom.
-constexpr float MUSIC_PEAK = 0.4f, JINGLE_PEAK = 0.6f, LOUDEST_PEAK = 0.8f;
-/// Every tune is brought to this mean level, some 10 dB under the effects, so that a quiet one is not
-/// drowned by them and a loud one does not drown them.
-constexpr float MUSIC_RMS = 0.028f;
-/// Every sound is baked this much softer than its peak says, so that a blow, a hit on a monster and a blast
-/// that fall together still fit in the mix, with the music under them.
+/// Peaks, as shares of full scale: encoding needs some headroom. A jingle is as loud as the loudest effect,
+/// so that it stands out over the music.
+constexpr float MUSIC_PEAK = 0.5f, LOUDEST_PEAK = 0.8f;
+/// Every tune is brought to this mean level, which comes out at −30 dBFS: in a fight, where the effects
+/// keep up a mean of −20 to −24 dBFS, the music is heard some 7 dB under them, 9 to 12 against a boss,
+/// and a quiet tune is no harder to hear than a loud one.
+constexpr float MUSIC_RMS = 0.045f;
+/// Every sound is baked this much softer than its peak says, so that a blow and a hit on a monster that
+/// fall together still fit in the mix over the music; the game's limiter takes care of bigger crowds.
 constexpr float HEADROOM = 0.7f;
 constexpr float SILENCE = 0.001f;
 
@@ -151,8 +153,9 @@ Outputs BakeTune(const Source& source) {
         while (!samples.empty() && std::abs(samples.back()) < floor) samples.resize(samples.size() - STEREO);
     }
     // The peak at which the tune has its mean level, unless that peak is too high.
-    const float rms = Rms(samples),
-                peak = loops && rms > 0 ? std::min(MUSIC_PEAK, Peak(samples) * MUSIC_RMS / rms) : JINGLE_PEAK;
+    const float rms = Rms(samples), peak = loops && rms > 0
+                                               ? std::min(MUSIC_PEAK, Peak(samples) * MUSIC_RMS / rms)
+                                               : LOUDEST_PEAK;
     Outputs outputs;
     Encode(source, "", std::move(samples), STEREO, peak, outputs);
     return outputs;
