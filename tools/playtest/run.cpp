@@ -36,13 +36,18 @@ long ResidentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void GoToStart(Driver& driver, const std::string& from) {
+void GoToStart(Driver& driver, const RunOptions& options) {
+    const std::string& from = options.from;
     if (from == scenes::HOME && Scenes::Get().Active() == scenes::HOME) return Newcomer(driver).SetOut();
     if (from != scenes::INTRO) return driver.Scene(from);
     Scenes::Get().Load(scenes::INTRO);
     Newcomer newcomer(driver);
     newcomer.StartGame();
-    newcomer.PassTutorial();
+    // The tutorial is played like the levels, by what the autopilot sees rather than by knowing its lessons.
+    const Pilot::Report tutorial =
+        Pilot(driver, {.invincible = options.invincible, .until = scenes::HOME}).Play();
+    if (tutorial.outcome != Pilot::Outcome::arrived)
+        throw std::runtime_error("the tutorial was not passed: " + tutorial.trouble);
     newcomer.SetOut();
 }
 
@@ -82,7 +87,7 @@ std::string Growth(const Json& first, const Json& later) {
 Json PlayRun(Driver& driver, const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     driver.Steps() = {};
-    GoToStart(driver, options.from);
+    GoToStart(driver, options);
     if (options.weapon && !driver.Command(fmt::format("ChangeWeaponTo {} false", options.weapon))) {
         throw std::invalid_argument(fmt::format("there is no weapon {}", options.weapon));
     }
