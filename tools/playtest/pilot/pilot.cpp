@@ -20,6 +20,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace cinnabar {
 namespace {
@@ -37,6 +38,19 @@ constexpr float LONGEST_FLIGHT = 3;
 constexpr float BOSS_MOMENT = 8;
 /// The place of a fight in a scene that has no rooms.
 const Rect WHOLE_STAGE = Rect::Around({}, {100, 60});
+
+/// What stops the player in the areas, in a set order. Where it changes, so may the ways.
+std::vector<Rect> GroundIn(const std::vector<Rect>& areas) {
+    std::vector<Rect> ground;
+    for (const Rect& area : areas) {
+        const Terrain terrain = Terrain::In(area);
+        for (const auto* solids : {&terrain.walls, &terrain.platforms})
+            ground.insert(ground.end(), solids->begin(), solids->end());
+    }
+    std::ranges::sort(ground, {},
+                      [](const Rect& box) { return std::tuple(box.min.x, box.min.y, box.max.x, box.max.y); });
+    return ground;
+}
 
 PlayerManager& Player() {
     return *PlayerManager::Instance();
@@ -154,6 +168,14 @@ void Pilot::Survey() {
         areas.push_back(area->Require<BoxCollider>()->Bounds());
     if (areas.empty()) areas.push_back(WHOLE_STAGE);
     ways.emplace(areas, Abilities::OfPlayer());
+    surveyed = std::move(areas);
+    ground = GroundIn(surveyed);
+}
+
+bool Pilot::HasGroundChanged() const {
+    return !std::ranges::equal(GroundIn(surveyed), ground, [](const Rect& one, const Rect& other) {
+        return one.min == other.min && one.max == other.max;
+    });
 }
 
 bool Pilot::Fight() {
@@ -202,7 +224,6 @@ void Pilot::RunErrand() {
     if (isBarred && !errand) {
         if (!prober.Probe(*ways)) return;
         isBarred = false;
-        ways.reset();
         nextLook = 0;
     }
     if (!errand && now >= nextLook && Player().playerActor->IsGrounded()) ChooseErrand();
@@ -238,8 +259,8 @@ void Pilot::ChooseErrand() {
     const bool isNew = !ways || rooms != Stage().GetAllInChildren<RoomManager>();
     if (isNew) Survey();
     std::optional<Errand> barred = PickErrand();
-    // With nowhere to go it looks again, as the ground may have changed since: a gate may have opened.
-    if (!errand && !isNew) {
+    // With nowhere to go it looks again where the ground has changed since: a gate may have opened.
+    if (!errand && !isNew && HasGroundChanged()) {
         Survey();
         barred = PickErrand();
     }

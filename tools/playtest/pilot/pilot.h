@@ -46,6 +46,8 @@ private:
     void EnterScene();
     void LeaveScene();
     void Survey();
+    /// Whether what stops the player is no longer as it was at the last survey.
+    bool HasGroundChanged() const;
     /// False when there is no fight.
     bool Fight();
     void EndFight();
@@ -74,6 +76,8 @@ private:
 
     std::vector<Ref<RoomManager>> rooms;
     std::optional<WayFinder> ways;
+    /// The areas of the last survey, and what stopped the player in them.
+    std::vector<Rect> surveyed, ground;
     /// Within the closed doors of a fight.
     std::optional<WayFinder> arena;
     std::optional<float> bossStart;
