@@ -32,6 +32,10 @@ void PlayerManager::SetCurrentHP(float value) {
 }
 
 void PlayerManager::PlayerDeductHP(int) {
+    // Nothing hurts while the clock stands still. The frame that stops it still runs its physics, and a
+    // blow then would fell her beneath an altar's countdown or the pause menu, to finish falling only
+    // when the clock runs again.
+    if (Time::Scale() == 0) return;
     if (dead || absInvinvible || invincible || Random().Chance(dodgeRate)) return;
     SetCurrentHP(currentHP - 1);
     PlaySound("PlayerGetHit");

@@ -97,7 +97,7 @@ public:
     void SetCurrentHP(float value);
     /// From the killing hit until the revive or the next run.
     bool IsDead() const { return dead; }
-    /// One hit, which costs one heart however hard it was.
+    /// One hit, which costs one heart however hard it was. None lands while the game is paused.
     void PlayerDeductHP(int damage = 1);
     /// A cost that nothing wards off, and that is waived if it would kill.
     void IgnoreAllDeductHPNotToDead(int damage);

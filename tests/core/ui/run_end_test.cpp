@@ -70,6 +70,27 @@ TEST_F(RunEnd, TheReviveComesAfterThirtySecondsAndOnlyOnce) {
     EXPECT_TRUE(IsShown("UI_Fail"));
 }
 
+// The frame that stops the clock still runs its physics.
+TEST_F(RunEnd, ABlowInTheFrameThatStopsTheClockIsNotTaken) {
+    Instantiate("ItemShrine", {Body().Position()});
+    game.Frames(2);
+    for (const char* key : {"E", "Escape"}) {
+        Hero().SetCurrentHP(1);
+        const auto spikes = Instantiate("Spikes", {Body().Position() + Vec2(0, 0.5f)});
+        game.Down(key);
+        game.Frames(1);
+        game.Up(key);
+        EXPECT_EQ(Time::Scale(), 0) << key;
+        EXPECT_FALSE(Hero().IsDead()) << key;
+        Destroy(spikes);
+        game.Wait(31);
+        if (IsShown("UI_Setting")) game.Press("Escape");
+        game.Wait(2);
+        EXPECT_FALSE(Hero().IsDead() || IsOffering() || IsShown("UI_Fail")) << key;
+        EXPECT_EQ(Time::Scale(), 1) << key;
+    }
+}
+
 TEST_F(RunEnd, ADeathWhileTheBossChangesLiftsTheMaskFromTheOffer) {
     events::BossChangeState.Emit();
     game.Frames(2);
