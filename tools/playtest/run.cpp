@@ -38,7 +38,11 @@ long ResidentKb() {
 
 void GoToStart(Driver& driver, const RunOptions& options) {
     const std::string& from = options.from;
-    if (from == scenes::HOME && Scenes::Get().Active() == scenes::HOME) return Newcomer(driver).SetOut();
+    if (from == scenes::HOME) {
+        // Home is left the way a player leaves it: the autopilot would take the practice dummies for a fight.
+        if (Scenes::Get().Active() != scenes::HOME) driver.Scene(from);
+        return Newcomer(driver).SetOut();
+    }
     if (from != scenes::INTRO) return driver.Scene(from);
     Scenes::Get().Load(scenes::INTRO);
     Newcomer newcomer(driver);
