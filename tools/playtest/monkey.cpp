@@ -151,6 +151,11 @@ private:
         Input::Get().Push(FocusLostEvent{});
         for (int tries = 0; tries < TRIES_TO_GO_ON; ++tries) {
             if (driver.WaitUntil([] { return Hindrance().empty(); }, 0.5f)) return true;
+            // Such a player also moves the mouse off what holds the pointer for its own, such as the well.
+            if (random.Chance(0.1f)) {
+                driver.Touch(PointerEvent::Kind::Move, AnyPoint(), PointerEvent::MOUSE);
+                continue;
+            }
             random.Chance(0.5f) ? TapAButton() : driver.Press(Pick<std::string>({"E", "Escape", "Space"}));
         }
         return false;
