@@ -1,15 +1,15 @@
 #include "playtest/sound_tape.h"
 
+#include "bake/files.h"
 #include "engine/audio/limiter.h"
 #include "engine/scene/time.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 
 namespace cinnabar {
 namespace {
@@ -23,17 +23,15 @@ constexpr double SOUNDING = 1e-3;
 
 using Samples = std::vector<float>;
 
-/// A baked clip as stereo samples at the mixer's rate.
-Samples Decode(const std::string& file) {
-    const std::string command = "sox '" + file + "' -t f32 -r " + std::to_string(RATE) + " -c " +
-                                std::to_string(STEREO) + " - 2>/dev/null";
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) throw std::runtime_error("cannot decode " + file);
-    Samples samples;
-    float buffer[4096];
-    for (std::size_t count; (count = std::fread(buffer, sizeof(float), std::size(buffer), pipe.get())) > 0;)
-        samples.insert(samples.end(), buffer, buffer + count);
-    if (samples.empty()) throw std::runtime_error("cannot decode " + file);
+/// A baked clip as stereo samples at the mixer's rate, decoded through `scratch`.
+Samples Decode(const std::string& file, const std::filesystem::path& scratch) {
+    bake::Run({"sox", file, "-t", "f32", "-r", std::to_string(RATE), "-c", std::to_string(STEREO),
+               scratch.string()});
+    const std::string bytes = bake::ReadFile(scratch);
+    std::filesystem::remove(scratch);
+    if (bytes.size() < sizeof(float)) throw std::runtime_error("cannot decode " + file);
+    Samples samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
     return samples;
 }
 
@@ -197,7 +195,9 @@ Json SoundTape::Render(const std::string& folder) const {
             continue;
         }
         auto clip = clips.find(cue.file);
-        if (clip == clips.end()) clip = clips.emplace(cue.file, Decode(cue.file)).first;
+        if (clip == clips.end())
+            clip =
+                clips.emplace(cue.file, Decode(cue.file, std::filesystem::path(folder) / "clip.f32")).first;
         voices[cue.source] = {&clip->second, 0, cue.volume, cue.loop, cue.stream};
     }
     mixUntil(std::llround((Time::RealNow() - start) * RATE), frame);
