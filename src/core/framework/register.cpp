@@ -6,6 +6,7 @@
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
 #include "core/framework/input_manager.h"
+#include "core/framework/notices.h"
 #include "core/framework/scene_handler.h"
 #include "core/framework/sound_manager.h"
 #include "engine/scene/registry.h"
@@ -25,7 +26,7 @@ void RegisterFramework(Registry& registry) {
     registry.Add<Player>("Player");
     registry.Add<EventSO>("EventSO");
     registry.AddAsset<AudioSO>("AudioSO");
-    registry.AddSystem<Commands>();
+    registry.AddSystem<Commands>().AddSystem<Notices>();
     registry.AddVocabulary("sound", [](std::string_view name, auto) {
         return SoundManager::Instance()->Has(std::string(name));
     });

@@ -1,0 +1,19 @@
+#include "core/framework/notices.h"
+
+namespace cinnabar {
+
+void Notices::Tell(std::string_view cause, std::string text) {
+    if (causes.contains(cause)) return;
+    causes.emplace(cause);
+    told.push_back(text);
+    unshown.push_back(std::move(text));
+}
+
+std::optional<std::string> Notices::TakeNext() {
+    if (unshown.empty()) return {};
+    std::string next = std::move(unshown.front());
+    unshown.pop_front();
+    return next;
+}
+
+}  // namespace cinnabar
