@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "engine/scene/world.h"
 #include "platform/pages.h"
 
 namespace cinnabar {
@@ -19,6 +20,10 @@ void PlatformDialog::Ask(const std::string& key, std::function<void(bool)> answe
     dialog.answer = std::move(answer);
     dialog.timeScale = Time::Scale();
     Time::SetScale(0);
+}
+
+bool PlatformDialog::IsAsking() {
+    return World::Current().FindComponent(TypeOf<PlatformDialog>()) != nullptr;
 }
 
 void PlatformDialog::Answer(bool yes) {

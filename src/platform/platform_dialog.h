@@ -12,6 +12,8 @@ public:
     static void Describe(Type<PlatformDialog>& type);
     /// Shows the template `key`, whose root has this component.
     static void Ask(const std::string& key, std::function<void(bool yes)> answer);
+    /// True while a question waits for its answer.
+    static bool IsAsking();
 
 private:
     void Answer(bool yes);

@@ -12,13 +12,16 @@
 #include "engine/scene/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
+#include "platform/platform_dialog.h"
+#include "platform/sdk_manager.h"
 
 namespace cinnabar {
 
 void UISettingPanel::Describe(Type<UISettingPanel>& type) {
     type.Base<UIBasePanel>()
         .Method("SwitchPanelDisplay", &UISettingPanel::SwitchPanelDisplay)
-        .Method("Restart", &UISettingPanel::Restart);
+        .Method("Restart", &UISettingPanel::Restart)
+        .Method("ExitGame", &UISettingPanel::ExitGame);
 }
 
 void UISettingPanel::Start() {
@@ -32,6 +35,8 @@ void UISettingPanel::SwitchPanelDisplay() {
     const std::string& scene = Scenes::Get().Active();
     if (scene == scenes::INTRO || scene == scenes::TITLE) return;
     if (ui->IsCountingDown() || ui->failUI->IsVisible()) return;
+    // The question stands over the menu, and the clock stays stopped until it is answered.
+    if (PlatformDialog::IsAsking()) return;
     if (ui->adjustButtonPanel->IsVisible()) return ui->CloseAdjustButtonPanel();
     if (ui->mapUI->IsVisible()) return ui->mapUI->SwitchMapFormat();
 
@@ -50,6 +55,17 @@ void UISettingPanel::Restart() {
     const auto handler = SceneHandler::Instance();
     Scenes::Get().Active() == scenes::TUTORIAL ? handler->LoadScene(scenes::TUTORIAL) : handler->GoHome();
     Hide();
+}
+
+void UISettingPanel::ExitGame() {
+    const std::string& scene = Scenes::Get().Active();
+    const bool inARun = scene == scenes::LEVEL_1 || scene == scenes::LEVEL_2 || scene == scenes::LEVEL_3 ||
+                        scene == scenes::THRONE;
+    if (inARun) {
+        SDKManager::Instance()->ExitAPP();
+    } else {
+        Host().quitRequested = true;
+    }
 }
 
 void ToggleGroupCtrl::Describe(Type<ToggleGroupCtrl>& type) {

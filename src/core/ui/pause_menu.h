@@ -15,6 +15,9 @@ public:
     void SwitchPanelDisplay();
     /// Gives the run up; the tutorial begins again.
     void Restart();
+    /// Quits at once at home, or after the platform's quit query in a dungeon level, where a run would be
+    /// lost.
+    void ExitGame();
 };
 
 /// Shows the page, among this object's siblings, that has the name of the tab that is on.

@@ -61,6 +61,26 @@ TEST_F(PauseMenu, RestartingBeginsANewRunWithTheClockGoing) {
     EXPECT_FALSE(IsShown("UI_Setting") || Ui().maskBlack);
 }
 
+TEST_F(PauseMenu, QuittingAsksFirstOnlyWhereARunWouldBeLost) {
+    for (const auto& [scene, asks] : {std::pair{"Level0", false}, {"Level1", true}, {"Level5", true}}) {
+        game.Scene(scene);
+        Tap(OpenPage("Settings") + "/Quit");
+        EXPECT_EQ(Host().quitRequested, !asks) << scene;
+        if (asks) {
+            game.Press("Escape");
+            EXPECT_TRUE(IsShown("UI_Setting")) << "the question stands over the menu in " << scene;
+            Tap("/QuitDialog/Window/Decline");
+            EXPECT_FALSE(Host().quitRequested) << scene;
+            EXPECT_TRUE(IsShown("UI_Setting") && Time::Scale() == 0) << scene;
+            Tap("UI_Setting/Window/Pages/Settings/Quit");
+            Tap("/QuitDialog/Window/Accept");
+            EXPECT_TRUE(Host().quitRequested) << scene;
+        }
+        Host().quitRequested = false;
+        game.Press("Escape");
+    }
+}
+
 TEST_F(PauseMenu, StatsAndWeaponAreAsTheyAreNowAndEveryStatIsExplained) {
     game.Command("ChangeWeaponTo 40001 false");
     game.Frames(3);
