@@ -26,6 +26,11 @@ void RandomizePlayerSkin::Describe(Type<RandomizePlayerSkin>& type) {
     type.Field("emptyTexture2D", &RandomizePlayerSkin::emptyTexture2D);
 }
 
+PictureSize RandomizePlayerSkin::SkinSize() const {
+    if (!emptyTexture2D) throw ContentError("expected a texture to paint the skin on");
+    return {static_cast<int>(emptyTexture2D->Size().x), static_cast<int>(emptyTexture2D->Size().y)};
+}
+
 void RandomizePlayerSkin::RandomizeSkin() {
     const std::string sex = Random().Below(2) == 1 ? "Male" : "Female";
     const bool isSuit = Random().Below(100) < SUITS_IN_100;
@@ -71,9 +76,18 @@ void SkinCollectionCtrl::Show(const std::string& entry) {
     hand->Owner().SetActive(true);
 }
 
+Bitmap SkinCollectionCtrl::ReadSkin(const std::string& json) {
+    const std::string png = FromBase64(Json::parse(json).at("base64Texture").get<std::string>());
+    const PictureSize made = PlayerManager::Instance()->Require<RandomizePlayerSkin>()->SkinSize();
+    if (const PictureSize size = Bitmap::PngSize(png); size != made) {
+        throw std::runtime_error(fmt::format("a picture of {} x {} pixels, where a skin is {} x {}",
+                                             size.width, size.height, made.width, made.height));
+    }
+    return Bitmap::FromPng(png, made);
+}
+
 Asset<Texture> SkinCollectionCtrl::LoadTextureFromJson(const std::string& json) try {
-    return Texture::From(
-        Bitmap::FromPng(FromBase64(Json::parse(json).at("base64Texture").get<std::string>())));
+    return Texture::From(ReadSkin(json));
 } catch (const std::exception& error) {
     Log::Warning("a saved skin is damaged: {}", error.what());
     return nullptr;

@@ -10,6 +10,8 @@ public:
     static void Describe(Type<RandomizePlayerSkin>& type);
     /// The skin is ready some frames later.
     void RandomizeSkin();
+    /// The size of every skin it makes.
+    PictureSize SkinSize() const;
 
 private:
     using Parts = std::map<std::string, Asset<Texture>>;
@@ -25,7 +27,11 @@ public:
     static void Describe(Type<SkinCollectionCtrl>& type);
     /// `entry` is one of the stored skins; a damaged one shows nothing.
     void Show(const std::string& entry);
+    /// Null, with a warning, when `json` holds no skin that `ReadSkin` accepts.
     static Asset<Texture> LoadTextureFromJson(const std::string& json);
+    /// The picture in a stored skin. Throws what is wrong when it is damaged or is not of the size that the
+    /// game makes, which is known from the PNG's header before anything is decoded.
+    static Bitmap ReadSkin(const std::string& json);
 
 private:
     Ref<SpriteRenderer> skin, hand;

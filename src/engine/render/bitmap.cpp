@@ -4,6 +4,9 @@
 
 #include <SDL_image.h>
 
+#include <fmt/core.h>
+
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -30,7 +33,31 @@ Bitmap ToBitmap(const Surface& surface) {
     return bitmap;
 }
 
-Bitmap Bitmap::FromPng(std::string_view bytes) {
+PictureSize Bitmap::PngSize(std::string_view bytes) {
+    // The signature, then the first chunk, which must be the header: its length, "IHDR", width and height.
+    using namespace std::string_view_literals;
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+    constexpr std::size_t WIDTH_AT = SIGNATURE.size(), HEIGHT_AT = WIDTH_AT + 4;
+    if (bytes.size() < HEIGHT_AT + 4 || !bytes.starts_with(SIGNATURE))
+        throw std::runtime_error("expected a PNG");
+    const auto bigEndian = [bytes](std::size_t at) {
+        std::uint32_t number = 0;
+        for (std::size_t i = at; i < at + 4; ++i) number = number << 8 | static_cast<std::uint8_t>(bytes[i]);
+        return number;
+    };
+    const std::uint32_t width = bigEndian(WIDTH_AT), height = bigEndian(HEIGHT_AT);
+    // The format allows up to 2^31 - 1 each way.
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
+        throw std::runtime_error(fmt::format("a PNG cannot be {} x {} pixels", width, height));
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+Bitmap Bitmap::FromPng(std::string_view bytes, PictureSize largest) {
+    const PictureSize size = PngSize(bytes);
+    if (size.width > largest.width || size.height > largest.height) {
+        throw std::runtime_error(fmt::format("a picture of {} x {} pixels, larger than the {} x {} allowed",
+                                             size.width, size.height, largest.width, largest.height));
+    }
     return ToBitmap(
         Adopt(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG")));
 }

@@ -73,11 +73,12 @@ void SaveStore::SaveText(std::string_view key, std::string_view text) {
     }
 }
 
-void SaveStore::SetAside(std::string_view key, std::string_view reason) {
+std::string SaveStore::SetAside(std::string_view key, std::string_view reason) {
     const std::string aside = NameForDamaged(key, [&](const std::string& name) { return KeyExists(name); });
     const int result = Execute("UPDATE entries SET key = ? WHERE key = ?", {aside, key});
     Log::Warning("the saved '{}' is damaged ({}); it is kept as '{}'", key, reason, aside);
     if (result != SQLITE_OK) CarryOnInMemory(result);
+    return aside;
 }
 
 std::vector<std::pair<std::string, std::string>> SaveStore::Entries() {

@@ -22,8 +22,9 @@ public:
     bool KeyExists(std::string_view key) { return LoadText(key).has_value(); }
     std::optional<std::string> LoadText(std::string_view key);
     void SaveText(std::string_view key, std::string_view text);
-    /// Moves a value that cannot be read to a key of its own, so that nothing overwrites it.
-    void SetAside(std::string_view key, std::string_view reason);
+    /// Moves a value that cannot be read to a key of its own, so that nothing overwrites it; returns that
+    /// key.
+    std::string SetAside(std::string_view key, std::string_view reason);
     /// Every key with its text, in alphabetical order.
     std::vector<std::pair<std::string, std::string>> Entries();
 

@@ -1,6 +1,7 @@
 #include "combat/spells/spell_handler.h"
 #include "combat/weapons/weapon_manager.h"
 #include "core/data/rows.h"
+#include "core/framework/notices.h"
 #include "dungeon/home/plant_slot.h"
 #include "dungeon/home/ui_player_inventory.h"
 #include "dungeon/level/dungeon_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/camera/camera_rig.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
+#include "engine/storage/base64.h"
 #include "engine/storage/json.h"
 #include "support/journey_test.h"
 
@@ -211,14 +213,29 @@ TEST_F(HomeTest, TheStrawMenStandInThePracticeHallEvenWhenThePlayerLeavesBeforeT
     EXPECT_EQ(monsters("Courtyard"), 0);
 }
 
-TEST_F(HomeTest, TheHallOfHeroesShowsTheLatestEightAndSkipsADamagedOne) {
-    std::vector skins(10, GameHandler::SaveTextureToJson(*GameHandler::Instance()->currentSkin));
-    skins[3] = "torn";
+TEST_F(HomeTest, TheHallOfHeroesSetsAsideWhatIsNoSkinAndShowsTheLatestEightOfTheRest) {
+    const std::string skin = GameHandler::SaveTextureToJson(*GameHandler::Instance()->currentSkin);
+    const auto pictureOf = [](std::string png) { return Json{{"base64Texture", ToBase64(png)}}.dump(); };
+    std::string claimsAMillion = Bitmap(2, 2).ToPng();
+    for (const std::size_t at : {16, 20}) claimsAMillion.replace(at, 4, std::string("\x00\x0f\x42\x40", 4));
+    const std::vector<std::string> damaged{"torn", pictureOf(Bitmap(384, 512).ToPng()),
+                                           pictureOf(claimsAMillion), pictureOf("plain words")};
+    std::vector skins(9, skin);
+    skins.insert(skins.begin() + 3, damaged.begin(), damaged.end());
     SaveValue("PersonSkin", skins);
+
     PassDoor("Courtyard/HallOfHeroes/Door");
     for (int stand = 0; stand < 8; ++stand)
-        EXPECT_EQ(Thing("HallOfHeroes/Stands").Child(stand)->Require("Skin")->ActiveSelf(), stand != 1)
-            << stand;
+        EXPECT_TRUE(Thing("HallOfHeroes/Stands").Child(stand)->Require("Skin")->ActiveSelf()) << stand;
+    EXPECT_EQ(LoadValue<std::vector<std::string>>("PersonSkin"), std::vector(9, skin));
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string aside = fmt::format("PersonSkin[{}].damaged-1", 3 + i);
+        EXPECT_EQ(SaveStore::Get().LoadText(aside), damaged[i]) << aside;
+    }
+    ASSERT_EQ(Notices::Get().Told().size(), 1u);
+    EXPECT_THAT(Notices::Get().Told()[0],
+                testing::HasSubstr("4 幅留影已损坏，另存为 PersonSkin[3].damaged-1、"));
+    EXPECT_EQ(log.Count("it is kept as 'PersonSkin["), 4);
 }
 
 }  // namespace

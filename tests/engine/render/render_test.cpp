@@ -156,8 +156,22 @@ TEST(Png, KeepsEveryPixelAndRefusesOtherBytes) {
     Bitmap picture(3, 1);
     picture.pixels = {RED, {}, {1, 2, 3, 4}};
     const std::string png = picture.ToPng();
-    EXPECT_EQ(Bitmap::FromPng(png).pixels, picture.pixels);
-    EXPECT_THROW(Bitmap::FromPng(png.substr(0, 40)), std::runtime_error);
+    EXPECT_EQ(Bitmap::PngSize(png), (PictureSize{3, 1}));
+    EXPECT_EQ(Bitmap::FromPng(png, {3, 1}).pixels, picture.pixels);
+    EXPECT_THROW(Bitmap::FromPng(png.substr(0, 40), {3, 1}), std::runtime_error);
+    EXPECT_THROW(Bitmap::PngSize("not a picture at all"), std::runtime_error);
+}
+
+TEST(Png, ALargerPictureThanAllowedIsRefusedByItsHeaderAlone) {
+    const std::string png = Bitmap(3, 2).ToPng();
+    EXPECT_THROW(Bitmap::FromPng(png, {2, 2}), std::runtime_error);
+    EXPECT_THROW(Bitmap::FromPng(png, {3, 1}), std::runtime_error);
+
+    // The header's width and height, big-endian, follow the signature and the chunk's length and name.
+    std::string claim = png;
+    for (const std::size_t at : {16, 20}) claim.replace(at, 4, std::string("\x00\x0f\x42\x40", 4));
+    EXPECT_EQ(Bitmap::PngSize(claim), (PictureSize{1'000'000, 1'000'000}));
+    EXPECT_THROW(Bitmap::FromPng(claim, {4096, 4096}), std::runtime_error);
 }
 
 }  // namespace
