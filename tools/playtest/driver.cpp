@@ -54,7 +54,7 @@ TemporaryFolder::~TemporaryFolder() {
 
 Driver::Driver(HostSettings given, std::function<void()> prepare)
     : settings(std::move(given)), prepare(std::move(prepare)) {
-    if (settings.dataFolder.empty()) settings.dataFolder = saves.path;
+    if (settings.dataFolder.empty()) settings.dataFolder = saves.emplace().path;
     Start();
 }
 
@@ -89,6 +89,7 @@ void Driver::Frames(int count) {
         const auto start = Clock::now();
         world->Step();
         steps.Add(Clock::now() - start);
+        if (afterFrame) afterFrame();
     }
 }
 

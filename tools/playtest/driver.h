@@ -49,7 +49,7 @@ public:
     /// `prepare` runs before the managers start; as given, it spares the player the agreement.
     explicit Driver(HostSettings settings = {}, std::function<void()> prepare = RememberConsent);
     ~Driver();
-    /// Quits and starts again on the same saves.
+    /// Quits as closing the window does, running no callbacks, and starts again on the same saves.
     void Restart();
     void Reseed(std::uint64_t seed);
 
@@ -78,14 +78,18 @@ public:
     Bitmap Shot();
     /// Those of the steps since the start, or since they were last cleared.
     StepTimes& Steps() { return steps; }
+    /// Runs after every frame from now on, also after a restart; an empty function stops it.
+    void AfterEachFrame(std::function<void()> watcher) { afterFrame = std::move(watcher); }
 
 private:
     void Start();
     void SetControl(const std::string& key, float value);
 
-    TemporaryFolder saves;
+    /// Only when the settings name no folder of their own.
+    std::optional<TemporaryFolder> saves;
     HostSettings settings;
     std::function<void()> prepare;
+    std::function<void()> afterFrame;
     std::optional<World> world;
     std::unique_ptr<Painter> painter;
     StepTimes steps;

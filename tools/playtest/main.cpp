@@ -1,3 +1,4 @@
+#include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
 #include "engine/base/log.h"
 #include "engine/scene/content_check.h"
@@ -11,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -47,6 +49,24 @@ std::pair<int, int> ReadSeeds(const std::string& text) {
     return {first, last};
 }
 
+/// Made here, so that a folder that cannot be made fails the command instead of a game that saves nothing.
+void MakeSaveFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder))
+        throw std::runtime_error("cannot make the save folder " + folder);
+}
+
+/// Prints the record as the game holds it, at first and after each frame that changed it.
+std::function<void()> PrintRecordChanges() {
+    return [printed = std::string()]() mutable {
+        std::string now = GameHandler::Instance()->saveData.ToJson();
+        if (now == printed) return;
+        Print({{"live_record", Json::parse(now)}});
+        printed = std::move(now);
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,12 +77,15 @@ int main(int argc, char** argv) {
     std::string file, folder, size = "1280x720", seeds = "1", sound;
     RunOptions options;
     float minutes = 2;
+    bool watchRecord = false;
 
     CLI::App* script = app.add_subcommand("script", "Plays a script of steps");
     script->add_option("file", file)->required()->check(CLI::ExistingPath);
     script->add_option("--seed", settings.seed);
     script->add_option("--size", size, "The screen, as WxH");
     script->add_option("--sound", sound, "A folder for what is heard, rendered from the baked clips");
+    script->add_option("--save", settings.dataFolder,
+                       "A folder to play on, made if missing and kept, instead of a temporary one");
     CLI::App* content = app.add_subcommand("content", "Checks all content, and lists what no content uses");
     CLI::App* gallery = app.add_subcommand("gallery", "Pictures of every sprite, clip and room");
     gallery->add_option("folder", folder)->required();
@@ -76,6 +99,12 @@ int main(int argc, char** argv) {
     run->add_option("--weapon", options.weapon, "The ID of a weapon to begin with");
     run->add_option("--sound", sound,
                     "A folder for what each run sounds like, rendered from the baked clips");
+    run->add_option("--save", settings.dataFolder,
+                    "A folder to play every run on, made if missing and kept, instead of a temporary one "
+                    "for each");
+    run->add_flag(
+        "--watch-record", watchRecord,
+        "Prints the record whenever it changes in memory, for a soak to compare with what was saved");
     run->add_flag("--in-one-game", options.inOneGame,
                   "Plays the seeds one after another without quitting, and fails when the last run leaves "
                   "more objects, listeners or memory behind than the first");
@@ -93,6 +122,7 @@ int main(int argc, char** argv) {
     });
     try {
         settings.screenSize = ReadSize(size);
+        if (!settings.dataFolder.empty()) MakeSaveFolder(settings.dataFolder);
         if (*run || *monkey) {
             std::optional<Driver> driver;
             Json firstFootprint;
@@ -106,6 +136,7 @@ int main(int argc, char** argv) {
                 } else {
                     driver.reset();
                     driver.emplace(settings, isFirstStart ? nullptr : RememberConsent);
+                    if (watchRecord) driver->AfterEachFrame(PrintRecordChanges());
                 }
                 Json line{{"seed", seed}};
                 std::optional<SoundTape> tape;

@@ -46,12 +46,14 @@ void GoToStart(Driver& driver, const RunOptions& options) {
     if (from != scenes::INTRO) return driver.Scene(from);
     Scenes::Get().Load(scenes::INTRO);
     Newcomer newcomer(driver);
-    newcomer.StartGame();
-    // The tutorial is played like the levels, by what the autopilot sees rather than by knowing its lessons.
-    const Pilot::Report tutorial =
-        Pilot(driver, {.invincible = options.invincible, .until = scenes::HOME}).Play();
-    if (tutorial.outcome != Pilot::Outcome::arrived)
-        throw std::runtime_error("the tutorial was not passed: " + tutorial.trouble);
+    if (newcomer.StartGame()) {
+        // The tutorial is played like the levels, by what the autopilot sees rather than by knowing its
+        // lessons.
+        const Pilot::Report tutorial =
+            Pilot(driver, {.invincible = options.invincible, .until = scenes::HOME}).Play();
+        if (tutorial.outcome != Pilot::Outcome::arrived)
+            throw std::runtime_error("the tutorial was not passed: " + tutorial.trouble);
+    }
     newcomer.SetOut();
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include "core/framework/scene_handler.h"
 #include "engine/console/console.h"
 #include "playtest/dump.h"
 
@@ -31,6 +32,11 @@ void RunStep(Driver& driver, const std::string& step, const std::string& rest, s
     if (step == "tap") return driver.Tap(ReadPoints(rest).front());
     if (step == "draw") return driver.Draw(ReadPoints(rest));
     if (step == "shot") return driver.Shot().Save(rest);
+    if (step == "restart") {
+        driver.Restart();
+        // As the game itself begins.
+        return driver.Scene(scenes::INTRO);
+    }
     if (step == "dump") {
         out << Dump() << std::endl;
     } else if (step == "console") {
@@ -38,7 +44,7 @@ void RunStep(Driver& driver, const std::string& step, const std::string& rest, s
     } else {
         throw std::invalid_argument(
             "unknown step '" + step +
-            "'; expected scene, wait, down, up, press, tap, draw, console, shot or dump");
+            "'; expected scene, wait, down, up, press, tap, draw, console, shot, dump or restart");
     }
 }
 

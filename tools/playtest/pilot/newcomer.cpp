@@ -1,16 +1,23 @@
 #include "playtest/pilot/newcomer.h"
 
+#include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
 #include "dungeon/monsters/monster_ctrl.h"
 
 namespace cinnabar {
 
-void Newcomer::StartGame() {
+bool Newcomer::StartGame() {
     if (Stage().Find("AgreementDialog")) Click("AgreementDialog/Window/Accept");
     Reach(scenes::TITLE, 20);
     driver.Wait(1);
+    const bool isFirstTime = !GameHandler::Instance()->HasEnterLesson();
     Click("Canvas/Play");
-    Reach(scenes::TUTORIAL);
+    if (isFirstTime) {
+        Reach(scenes::TUTORIAL);
+    } else {
+        Reach(scenes::HOME);
+    }
+    return isFirstTime;
 }
 
 void Newcomer::PassTutorial() {

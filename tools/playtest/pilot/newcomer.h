@@ -12,8 +12,9 @@ class Newcomer : public Visitor {
 public:
     using Visitor::Visitor;
 
-    /// From the intro of a first start to the tutorial.
-    void StartGame();
+    /// From the intro to the tutorial on a first start, and to home on a later one. Says whether this was the
+    /// first.
+    bool StartGame();
     /// From the tutorial's opening to home. A gate that is open before its lesson is a fault too.
     void PassTutorial();
     /// Takes what home offers, and goes down to the first level.
