@@ -16,6 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MS = 500;
+/// The ending of a file that is being written, before it takes the place of the old one.
+constexpr std::string_view DRAFT = ".new";
+
+using Row = std::function<void(std::string first, std::string second)>;
 
 std::string StorePath() {
     return Host().dataFolder + "/save.db";
@@ -29,92 +33,9 @@ std::string NameForDamaged(std::string_view name, IsTaken isTaken) {
     }
 }
 
-}  // namespace
-
-SaveStore::SaveStore() {
-    if (Host().dataFolder.empty()) {
-        Open(":memory:");
-        return;
-    }
-    std::error_code error;
-    fs::create_directories(Host().dataFolder, error);
-    const std::string path = StorePath();
-    int result = Open(path);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
-        sqlite3_close(std::exchange(database, nullptr));
-        const std::string aside =
-            NameForDamaged(path, [&](const std::string& name) { return fs::exists(name, error); });
-        fs::rename(path + "-journal", aside + "-journal", error);
-        fs::rename(path, aside, error);
-        if (!error) Log::Warning("the save file is damaged; it is kept as {}", aside);
-        if (!error) result = Open(path);
-    }
-    if (result != SQLITE_OK) CarryOnInMemory(result);
-}
-
-SaveStore::~SaveStore() {
-    sqlite3_close(database);
-}
-
-std::optional<std::string> SaveStore::LoadText(std::string_view key) {
-    std::optional<std::string> text;
-    const int result = Execute("SELECT value FROM entries WHERE key = ?", {key},
-                               [&](std::string value, auto) { text = std::move(value); });
-    // Otherwise the caller would take the key for missing, and save over it.
-    if (result != SQLITE_OK) CarryOnInMemory(result);
-    return text;
-}
-
-void SaveStore::SaveText(std::string_view key, std::string_view text) {
-    const auto save = [&] { return Execute("INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, text}); };
-    if (const int result = save(); result != SQLITE_OK) {
-        CarryOnInMemory(result);
-        save();
-    }
-}
-
-std::string SaveStore::SetAside(std::string_view key, std::string_view reason) {
-    const std::string aside = NameForDamaged(key, [&](const std::string& name) { return KeyExists(name); });
-    const int result = Execute("UPDATE entries SET key = ? WHERE key = ?", {aside, key});
-    Log::Warning("the saved '{}' is damaged ({}); it is kept as '{}'", key, reason, aside);
-    if (result != SQLITE_OK) CarryOnInMemory(result);
-    return aside;
-}
-
-std::vector<std::pair<std::string, std::string>> SaveStore::Entries() {
-    std::vector<std::pair<std::string, std::string>> entries;
-    Execute("SELECT key, value FROM entries ORDER BY key", {},
-            [&](std::string key, std::string value) { entries.emplace_back(key, value); });
-    return entries;
-}
-
-void SaveStore::WriteFile(const std::string& name, std::string_view bytes) {
-    if (Host().dataFolder.empty()) return;
-    const std::string path = Host().dataFolder + "/" + name, draft = path + ".new";
-    const bool written = (std::ofstream(draft, std::ios::binary) << bytes << std::flush).good();
-    std::error_code error;
-    if (written) fs::rename(draft, path, error);
-    if (!written || error) Log::Warning("cannot write {}", path);
-}
-
-int SaveStore::Open(const std::string& path) {
-    sqlite3_close(database);
-    int result = sqlite3_open(path.c_str(), &database);
-    sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
-    // The store is read at the start and written a few times a run, and every win adds a skin to it: a small
-    // cache keeps its memory from growing with the file.
-    if (result == SQLITE_OK) result = Execute("PRAGMA cache_size = -64");
-    bool isSound = true;
-    if (result == SQLITE_OK)
-        result = Execute("PRAGMA integrity_check", {},
-                         [&](const std::string& verdict, const std::string&) { isSound &= verdict == "ok"; });
-    if (result == SQLITE_OK)
-        result = isSound ? Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT)")
-                         : SQLITE_CORRUPT;
-    return result;
-}
-
-int SaveStore::Execute(const char* sql, std::initializer_list<std::string_view> arguments, const Row& onRow) {
+/// Returns SQLite's result code.
+int Execute(sqlite3* database, const char* sql, std::initializer_list<std::string_view> arguments = {},
+            const Row& onRow = {}) {
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
     if (result != SQLITE_OK) return result;
@@ -130,12 +51,228 @@ int SaveStore::Execute(const char* sql, std::initializer_list<std::string_view> 
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void SaveStore::CarryOnInMemory(int failure) {
-    Log::Error("cannot save to {} ({}); progress will be lost on quitting", StorePath(),
+void Close(sqlite3*& database) {
+    sqlite3_close(database);
+    database = nullptr;
+}
+
+/// Opens the store at `path` and checks it whole; returns SQLite's result code.
+int Open(const std::string& path, sqlite3*& database) {
+    Close(database);
+    int result = sqlite3_open(path.c_str(), &database);
+    sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+    // The store is read at the start and written a few times a run, and every win adds a skin to it: a small
+    // cache keeps its memory from growing with the file.
+    if (result == SQLITE_OK) result = Execute(database, "PRAGMA cache_size = -64");
+    bool isSound = true;
+    if (result == SQLITE_OK)
+        result = Execute(database, "PRAGMA integrity_check", {},
+                         [&](const std::string& verdict, const std::string&) { isSound &= verdict == "ok"; });
+    if (result == SQLITE_OK && !isSound) result = SQLITE_CORRUPT;
+    if (result == SQLITE_OK)
+        result = Execute(database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT)");
+    return result;
+}
+
+/// A path written into a URI, where `?`, `#` and `%` mean something else.
+std::string UriPath(const std::string& path) {
+    std::string uri;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02x}", c);
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+/// A draft is never a save: a process that was killed while writing one leaves it behind.
+void RemoveDrafts(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() == DRAFT) fs::remove(entry.path(), error);
+    }
+}
+
+}  // namespace
+
+SaveStore::SaveStore() {
+    if (Host().dataFolder.empty()) {
+        Open(":memory:", database);
+        return;
+    }
+    RemoveDrafts(Host().dataFolder);
+    if (OpenDisk()) WriteThrough();
+}
+
+SaveStore::~SaveStore() {
+    sqlite3_close(database);
+}
+
+std::optional<std::string> SaveStore::LoadText(std::string_view key) {
+    if (const auto change = unwritten.find(key); change != unwritten.end()) return change->second;
+    std::optional<std::string> text;
+    if (!database) return text;
+    const int result = Execute(database, "SELECT value FROM entries WHERE key = ?", {key},
+                               [&](std::string value, auto) { text = std::move(value); });
+    // Otherwise the caller would take the key for missing, and save over it.
+    if (result != SQLITE_OK) StopWriting(result);
+    return text;
+}
+
+void SaveStore::SaveText(std::string_view key, std::string_view text) {
+    unwritten.insert_or_assign(std::string(key), std::string(text));
+    WriteThrough();
+}
+
+std::string SaveStore::SetAside(std::string_view key, std::string_view reason) {
+    const std::string aside = NameForDamaged(key, [&](const std::string& name) { return KeyExists(name); });
+    auto text = LoadText(key);
+    if (!text) return aside;
+    unwritten.insert_or_assign(aside, std::move(text));
+    unwritten.insert_or_assign(std::string(key), std::nullopt);
+    Log::Warning("the saved '{}' is damaged ({}); it is kept as '{}'", key, reason, aside);
+    WriteThrough();
+    return aside;
+}
+
+std::vector<std::pair<std::string, std::string>> SaveStore::Entries() {
+    std::map<std::string, std::string> entries;
+    if (database) {
+        const int result = Execute(database, "SELECT key, value FROM entries", {},
+                                   [&](std::string key, std::string text) { entries.emplace(key, text); });
+        if (result != SQLITE_OK) StopWriting(result);
+    }
+    for (const auto& [key, text] : unwritten) {
+        if (text) {
+            entries.insert_or_assign(key, *text);
+        } else {
+            entries.erase(key);
+        }
+    }
+    return {entries.begin(), entries.end()};
+}
+
+std::vector<SaveTrouble> SaveStore::TakeTroubles() {
+    std::vector<SaveTrouble> taken = std::move(troubles);
+    troubles.clear();
+    return taken;
+}
+
+void SaveStore::WriteFile(const std::string& name, std::string_view bytes) {
+    if (Host().dataFolder.empty()) return;
+    const std::string path = Host().dataFolder + "/" + name, draft = path + std::string(DRAFT);
+    std::ofstream file(draft, std::ios::binary);
+    file << bytes;
+    file.close();
+    const bool written = !file.fail();
+    std::error_code error;
+    if (written) fs::rename(draft, path, error);
+    if (written && !error) return;
+    fs::remove(draft, error);
+    Log::Warning("cannot write {}", path);
+    if (Exists()) Get().Report(SaveTrouble::Kind::CannotWrite);
+}
+
+bool SaveStore::OpenDisk() {
+    std::error_code error;
+    fs::create_directories(Host().dataFolder, error);
+    const std::string path = StorePath();
+    int result = Open(path, database);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+        Close(database);
+        const std::string aside =
+            NameForDamaged(path, [&](const std::string& name) { return fs::exists(name, error); });
+        fs::rename(path + "-journal", aside + "-journal", error);
+        fs::rename(path, aside, error);
+        if (error) {
+            // Left where it is, it is still read from, and never written over.
+            Salvage(path);
+            StopWriting(result);
+            return false;
+        }
+        Log::Warning("the save file is damaged; it is kept as {}", aside);
+        Report(SaveTrouble::Kind::FileSetAside, fs::path(aside).filename().string());
+        Salvage(aside);
+        result = Open(path, database);
+    }
+    if (result == SQLITE_OK) return true;
+    Close(database);
+    // A file that holds something the store has not read is not written over blind; a missing or empty one
+    // is made when the disk takes it.
+    const auto size = fs::file_size(path, error);
+    if (!error && size > 0) {
+        StopWriting(result);
+    } else {
+        Failed(result);
+    }
+    return false;
+}
+
+void SaveStore::Salvage(const std::string& path) {
+    sqlite3* damaged = nullptr;
+    // Immutable, SQLite neither locks the file nor plays a journal back into it.
+    sqlite3_open_v2(fmt::format("file:{}?immutable=1", UriPath(path)).c_str(), &damaged,
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::map<std::string, std::string> found;
+    const Row keep = [&](std::string key, std::string text) { found.try_emplace(key, text); };
+    // A scan of the table ends at its first damaged page; the index of the keys leads to the rows beyond.
+    Execute(damaged, "SELECT key, value FROM entries NOT INDEXED", {}, keep);
+    std::vector<std::string> indexed;
+    Execute(damaged, "SELECT key, NULL FROM entries INDEXED BY sqlite_autoindex_entries_1", {},
+            [&](std::string key, auto) { indexed.push_back(key); });
+    for (const std::string& key : indexed) {
+        if (!found.contains(key))
+            Execute(damaged, "SELECT key, value FROM entries WHERE key = ?", {key}, keep);
+    }
+    sqlite3_close(damaged);
+    for (auto& [key, text] : found) unwritten.try_emplace(key, std::move(text));
+    Log::Warning("{} saved entries came back from {}", found.size(), path);
+}
+
+void SaveStore::WriteThrough() {
+    if (!mayWrite || unwritten.empty()) return;
+    if (!database && !OpenDisk()) return;
+    int result = Execute(database, "BEGIN IMMEDIATE");
+    for (auto change = unwritten.begin(); result == SQLITE_OK && change != unwritten.end(); ++change) {
+        const auto& [key, text] = *change;
+        if (text) {
+            result = Execute(database, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *text});
+        } else {
+            result = Execute(database, "DELETE FROM entries WHERE key = ?", {key});
+        }
+    }
+    if (result == SQLITE_OK) result = Execute(database, "COMMIT");
+    if (result != SQLITE_OK) {
+        // SQLite may have rolled back already, and then this fails and does no harm.
+        Execute(database, "ROLLBACK");
+        return Failed(result);
+    }
+    unwritten.clear();
+    if (!isFailing) return;
+    isFailing = false;
+    Log::Info("saves reach {} again", StorePath());
+}
+
+void SaveStore::Failed(int failure) {
+    if (isFailing) return;
+    isFailing = true;
+    Log::Error("cannot save to {} ({}); what is saved is kept, and each save tries again", StorePath(),
                sqlite3_errstr(failure));
-    const auto readable = Entries();
-    Open(":memory:");
-    for (const auto& [key, text] : readable) Execute("INSERT INTO entries VALUES (?, ?)", {key, text});
+    Report(SaveTrouble::Kind::CannotWrite);
+}
+
+void SaveStore::StopWriting(int failure) {
+    if (!mayWrite) return;
+    mayWrite = false;
+    Log::Error("cannot read {} ({}); it is left alone, and what is saved lasts only until the game is closed",
+               StorePath(), sqlite3_errstr(failure));
+    Report(SaveTrouble::Kind::CannotRead);
+}
+
+void SaveStore::Report(SaveTrouble::Kind kind, std::string name) {
+    troubles.push_back({kind, std::move(name)});
 }
 
 void RegisterStorage(Registry& registry) {

@@ -3,6 +3,7 @@
 #include "engine/scene/system.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,24 @@ struct sqlite3;
 
 namespace cinnabar {
 
+/// Something that befell the saves, for the game to tell the player in its own words.
+struct SaveTrouble {
+    enum class Kind {
+        FileSetAside,  ///< the damaged save file is kept whole as `name`; what could be read came back
+        CannotWrite,   ///< what is saved stays in memory, and every save tries the disk again
+        CannotRead,    ///< nothing is written over a file that cannot be read, until the game is closed
+    };
+
+    Kind kind;
+    std::string name{};
+
+    bool operator==(const SaveTrouble&) const = default;
+};
+
 /// Texts by key in an SQLite file in the user's data folder; json.h stores typed values in them. Each save
-/// is whole or not there, whenever the process dies. A damaged file is set aside under another name. When the
-/// folder cannot be written, that is logged, and what is saved lasts only as long as the process.
+/// is whole or not there, whenever the process dies. A damaged file is set aside under another name, and
+/// whatever can still be read from it is brought back. A save that the disk refuses is kept in memory, where
+/// loads see it, and reaches the disk with the first save that the disk takes again.
 class SaveStore : public Service<SaveStore> {
 public:
     SaveStore();
@@ -27,20 +43,34 @@ public:
     std::string SetAside(std::string_view key, std::string_view reason);
     /// Every key with its text, in alphabetical order.
     std::vector<std::pair<std::string, std::string>> Entries();
+    /// What befell the saves since the last call, oldest first; each is also logged.
+    std::vector<SaveTrouble> TakeTroubles();
 
-    /// Replaces a file in the data folder as a whole; a failure is logged.
+    /// Replaces a file in the data folder as a whole, or else leaves the old one and no draft; a failure is
+    /// logged.
     static void WriteFile(const std::string& name, std::string_view bytes);
 
 private:
-    using Row = std::function<void(std::string first, std::string second)>;
+    /// Changes that have not reached the disk yet: a text, or nothing for a key that has gone.
+    using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
 
-    /// Returns SQLite's result code.
-    int Open(const std::string& path);
-    int Execute(const char* sql, std::initializer_list<std::string_view> arguments = {},
-                const Row& onRow = {});
-    void CarryOnInMemory(int failure);
+    /// Opens the file in the data folder, setting a damaged one aside; a failure is logged and reported.
+    bool OpenDisk();
+    /// Brings back into `unwritten` what can still be read from `path`, which stays as it is, except where
+    /// `unwritten` already holds something newer.
+    void Salvage(const std::string& path);
+    /// Writes every unwritten change in one transaction, or none.
+    void WriteThrough();
+    void Failed(int failure);
+    /// After this, what the store answers may not be what the file holds, so it is never written again.
+    void StopWriting(int failure);
+    void Report(SaveTrouble::Kind kind, std::string name = {});
 
     sqlite3* database = nullptr;
+    Changes unwritten;
+    bool mayWrite = true;
+    bool isFailing = false;
+    std::vector<SaveTrouble> troubles;
 };
 
 }  // namespace cinnabar
