@@ -14,6 +14,7 @@
 #include "core/ui/ui_library_panel.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_map_panel.h"
+#include "core/ui/ui_notices.h"
 #include "core/ui/ui_reward_record.h"
 #include "core/ui/ui_simple_flash.h"
 #include "engine/scene/registry.h"
@@ -22,7 +23,7 @@ namespace cinnabar {
 
 void RegisterInterface(Registry& registry) {
     registry.Add<UIManager>("UIManager").Add<UIBasePanel>("UIBasePanel").Add<UISimpleFlash>("UISimpleFlash");
-    registry.Add<UIClickSound>("UIClickSound");
+    registry.Add<UIClickSound>("UIClickSound").Add<UINotices>("UINotices");
 
     registry.Add<UIFightPanel>("UIFightPanel")
         .Add<UIHPCtrl>("UIHPCtrl")
