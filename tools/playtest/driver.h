@@ -78,8 +78,11 @@ public:
     Bitmap Shot();
     /// Those of the steps since the start, or since they were last cleared.
     StepTimes& Steps() { return steps; }
-    /// Runs after every frame from now on, also after a restart; an empty function stops it.
-    void AfterEachFrame(std::function<void()> watcher) { afterFrame = std::move(watcher); }
+    /// Runs after every frame from now on, also after a restart; an empty function stops it. Returns the
+    /// watcher it replaces, for one who watches a while to call on and to hand back.
+    std::function<void()> AfterEachFrame(std::function<void()> watcher) {
+        return std::exchange(afterFrame, std::move(watcher));
+    }
 
 private:
     void Start();

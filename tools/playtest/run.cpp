@@ -4,8 +4,16 @@
 #include "core/data/rows.h"
 #include "core/framework/game_handler.h"
 #include "core/framework/scene_handler.h"
+#include "core/player/player_ctrl.h"
+#include "core/player/player_manager.h"
+#include "core/ui/ui_base_panel.h"
+#include "core/ui/ui_manager.h"
+#include "engine/base/log.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "playtest/pilot/newcomer.h"
 #include "playtest/pilot/pilot.h"
 
@@ -29,6 +37,16 @@ constexpr long COUNT_SLACK = 8;
 constexpr double HEAP_SLACK = 0.02;
 /// Long enough for the fall to play out and the failure panel to open.
 constexpr float FAILURE_PANEL_SECONDS = 5;
+
+/// The parts of the interface that lie over the play area.
+constexpr std::array OVER_PLAY{"UI_Fight", "InputDevice"};
+/// A part drawn at more than this share of its opacity hides what lies behind it.
+constexpr float HIDING_OPACITY = 0.5f;
+/// More than this share of the disciple's box under such parts hides her.
+constexpr float HIDDEN_SHARE = 0.25f;
+constexpr double MOST_HIDDEN_PERCENT = 0.5;
+/// Points across and up her box at which to look for cover: enough to tell a quarter.
+constexpr int SAMPLES = 8;
 
 long ResidentKb() {
     long pages = 0, resident = 0;
@@ -71,6 +89,50 @@ double Round(double value, int decimals) {
 
 }  // namespace
 
+HiddenWatch::HiddenWatch(Driver& driver) : driver(driver) {
+    before = driver.AfterEachFrame([this] {
+        if (before) before();
+        Look();
+    });
+}
+
+void HiddenWatch::Look() {
+    const auto& player = PlayerManager::Instance()->playerCtrl;
+    const UIManager& ui = *UIManager::Instance();
+    const auto rig = CameraRig::Instance();
+    // Frames of play: with a player and a camera, the heads-up display showing, and no mask or pause over it.
+    if (!player) return;
+    if (!rig) return;
+    if (ui.maskBlack) return;
+    if (Time::Scale() <= 0) return;
+    if (!ui.Owner().Require(OVER_PLAY[0])->Require<UIBasePanel>()->IsVisible()) return;
+    ++played;
+
+    const Camera& camera = *rig->Require<Camera>();
+    const Rect body = player->Require<Collider>()->Bounds();
+    const Rect box{camera.WorldToScreen(body.min), camera.WorldToScreen(body.max)};
+    std::vector<Rect> covers;
+    for (const char* part : OVER_PLAY) {
+        for (const DrawnGraphic& drawn : DrawnBelow(*ui.Owner().Require(part))) {
+            if (drawn.opacity > HIDING_OPACITY && drawn.screenBox.Overlaps(box))
+                covers.push_back(drawn.screenBox);
+        }
+    }
+    if (covers.empty()) return;
+    int covered = 0;
+    for (int x = 0; x < SAMPLES; ++x) {
+        for (int y = 0; y < SAMPLES; ++y) {
+            const Vec2 point = box.min + box.Size() * (Vec2(x, y) + 0.5f) / float(SAMPLES);
+            covered += std::ranges::any_of(covers, [&](const Rect& cover) { return cover.Contains(point); });
+        }
+    }
+    hidden += covered > HIDDEN_SHARE * SAMPLES * SAMPLES;
+}
+
+double HiddenWatch::Percent() const {
+    return played > 0 ? 100.0 * hidden / played : 0;
+}
+
 Json Footprint() {
     return {{"objects", World::Current().ObjectCount()},
             {"listeners", detail::SignalBase::KeptEverywhere()},
@@ -93,6 +155,7 @@ std::string Growth(const Json& first, const Json& later) {
 Json PlayRun(Driver& driver, const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     driver.Steps() = {};
+    const HiddenWatch watch(driver);
     GoToStart(driver, options);
     if (options.weapon && !driver.Command(fmt::format("ChangeWeaponTo {} false", options.weapon))) {
         throw std::invalid_argument(fmt::format("there is no weapon {}", options.weapon));
@@ -123,6 +186,7 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
               {"purchases", report.purchases},
               {"weapon", weapon ? weapon->ID : 0},
               {"boss_seconds", report.bossSeconds},
+              {"hidden", Round(watch.Percent(), 2)},
               {"record",
                {{"bosses", {record.Boss1, record.Boss2, record.Boss3}}, {"successes", record.SuccessCount}}},
               {"game_seconds", std::lround(Time::RealNow() - gameStart)},
@@ -136,6 +200,10 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
                 {"most", Round(steps.MostMilliseconds(), 2)}}},
               {"peak_mb", PeakMegabytes()}};
     if (!report.trouble.empty()) line["trouble"] = report.trouble;
+    if (watch.Percent() > MOST_HIDDEN_PERCENT) {
+        Log::Error("the interface hid the disciple in {:.2f} % of the frames of play, more than {} %",
+                   watch.Percent(), MOST_HIDDEN_PERCENT);
+    }
     if (report.outcome == Pilot::Outcome::died && settings.onMoment) {
         // The failure panel opens once the fall has played.
         driver.Wait(FAILURE_PANEL_SECONDS);

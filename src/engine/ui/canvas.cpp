@@ -5,6 +5,7 @@
 #include "engine/scene/host.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/on_screen.h"
+#include "engine/ui/see_through.h"
 #include "engine/ui/widgets.h"
 
 #include <algorithm>
@@ -12,8 +13,26 @@
 namespace cinnabar {
 namespace {
 
+/// What the object's own group and see-through part leave of the opacity above it.
+float OwnOpacity(const GameObject& object, float above) {
+    if (const auto group = object.Get<CanvasGroup>()) above *= group->alpha;
+    if (const auto seeThrough = object.Get<SeeThrough>()) above *= seeThrough->Opacity();
+    return above;
+}
+
+void CollectDrawn(const GameObject& object, float alpha, std::vector<DrawnGraphic>& drawn) {
+    alpha = OwnOpacity(object, alpha);
+    if (!object.IsActive() || alpha <= 0) return;
+    const auto rect = object.Get<RectTransform>();
+    if (!rect) return;
+    if (const auto graphic = object.Get<Graphic>(); graphic && graphic->IsRunning() && graphic->color.a > 0) {
+        drawn.push_back({graphic.Get(), rect->ScreenBox(), alpha});
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) CollectDrawn(*object.Child(i), alpha, drawn);
+}
+
 void DrawTree(GameObject& object, Painter& painter, float alpha) {
-    if (const auto group = object.Get<CanvasGroup>()) alpha *= group->alpha;
+    alpha = OwnOpacity(object, alpha);
     if (!object.IsActive() || alpha <= 0) return;
     const auto rect = object.Get<RectTransform>();
     if (!rect) return;
@@ -41,10 +60,20 @@ Ref<GameObject> HitTree(GameObject& object, Vec2 point) {
 
 }  // namespace
 
+std::vector<DrawnGraphic> DrawnBelow(const GameObject& object) {
+    float above = 1;
+    for (auto parent = object.Parent(); parent; parent = parent->Parent()) above = OwnOpacity(*parent, above);
+    std::vector<DrawnGraphic> drawn;
+    CollectDrawn(object, above, drawn);
+    return drawn;
+}
+
 void Canvas::Describe(Type<Canvas>& type) {
     type.Field("referenceSize", &Canvas::referenceSize)
         .Field("match", &Canvas::match)
-        .Field("order", &Canvas::order);
+        .Field("order", &Canvas::order)
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Field("inSight", &Canvas::inSight);
 }
 
 void Canvas::OnEnable() {
@@ -109,7 +138,8 @@ void RegisterUi(Registry& registry) {
         .Add<ScrollView>("ScrollView")
         .Add<OnScreenButton>("OnScreenButton")
         .Add<OnScreenStick>("OnScreenStick")
-        .Add<DesktopOnly>("DesktopOnly");
+        .Add<DesktopOnly>("DesktopOnly")
+        .Add<SeeThrough>("SeeThrough");
 }
 
 }  // namespace cinnabar

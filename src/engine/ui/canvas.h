@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/system.h"
 #include "engine/ui/graphic.h"
@@ -19,6 +20,11 @@ public:
     /// The screen has changed its size, and the canvas has followed.
     Signal<> resized;
 
+    /// The camera whose picture lies beneath the canvas, and the layers of what its see-through parts must
+    /// leave in sight there.
+    Ref<Camera> worldCamera;
+    LayerMask inSight;
+
 private:
     friend class Canvases;
     void Fit();
@@ -29,6 +35,17 @@ private:
     int order = 0;
     Vec2 fittedScreen{};
 };
+
+/// A graphic as the canvases draw it: its box on the screen, and the share of its own opacity that the
+/// groups and see-through parts above it leave.
+struct DrawnGraphic {
+    const Graphic* graphic;
+    Rect screenBox;
+    float opacity;
+};
+
+/// Every graphic at or below `object` that is drawn at all, back to front.
+std::vector<DrawnGraphic> DrawnBelow(const GameObject& object);
 
 /// Draws the canvases, and finds what lies under a pointer.
 class Canvases : public Service<Canvases> {

@@ -3,6 +3,9 @@
 #include "core/player/player_dash_state.h"
 #include "core/ui/interface_test.h"
 #include "dungeon/level/dungeon_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/type.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widgets.h"
 
 namespace cinnabar {
@@ -85,6 +88,33 @@ TEST_F(Hud, TheSixthStepStartsTenSecondsOfRageThatNothingProlongs) {
     EXPECT_TRUE(Shows(At("UI_Fight/Avatar/Ring"), "ui/art/avatar-ring[normal]"));
     events::UpdateAngerStates.Emit();
     EXPECT_TRUE(GaugeShows(1));
+}
+
+TEST_F(Hud, EveryPartOverThePlayAreaGivesWayToAShotBehindItAndStillTakesTaps) {
+    const auto shot = GameObject::Create("Shot");
+    shot->SetLayer(Layers::Get().Number("MonsterShots"));
+    shot->Add<BoxCollider>()->SetTrigger(true);
+    const Camera& camera = *Ui().Require<Canvas>()->worldCamera;
+    int parts = 0;
+    for (const char* over : {"UI_Fight", "InputDevice"}) {
+        for (const DrawnGraphic& part : DrawnBelow(At(over))) {
+            shot->SetPosition(camera.ScreenToWorld(part.screenBox.Centre()));
+            game.Wait(0.12f);
+            for (const DrawnGraphic& now : DrawnBelow(At(over))) {
+                if (now.graphic == part.graphic)
+                    EXPECT_LE(now.opacity, 0.31f) << part.graphic->Owner().Path();
+            }
+            ++parts;
+        }
+    }
+    EXPECT_GT(parts, 30);
+
+    const int dashes = Hero().playerCtrl->dashState->DashesLeft();
+    Tap("InputDevice/Buttons/Dash");
+    EXPECT_EQ(Hero().playerCtrl->dashState->DashesLeft(), dashes - 1);
+    Destroy(*shot);
+    game.Wait(0.35f);
+    EXPECT_FLOAT_EQ(DrawnBelow(At("InputDevice/Buttons/Dash")).at(0).opacity, 0.7f);
 }
 
 TEST_F(Hud, TheBossBarFillsEmptiesAndGoesWithTheScene) {
