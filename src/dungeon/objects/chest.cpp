@@ -7,6 +7,7 @@
 #include "core/player/player_manager.h"
 #include "core/ui/ui_manager.h"
 #include "dungeon/level/dungeon_manager.h"
+#include "dungeon/objects/interaction_hint.h"
 #include "engine/animation/animator.h"
 #include "engine/level/level_fields.h"
 #include "engine/physics/collider.h"
@@ -73,11 +74,11 @@ constexpr ChestKind KINDS[]{{"Wood", YieldWood},   {"Stone", YieldStone}, {"Iron
 }  // namespace
 
 void ChestCtrl::Describe(Type<ChestCtrl>& type) {
-    type.Field("keyReceiver", &ChestCtrl::keyReceiver).Method("AnimationEnd", &ChestCtrl::AnimationEnd);
+    type.Method("AnimationEnd", &ChestCtrl::AnimationEnd);
 }
 
-void ChestCtrl::OfferTo(const Collider& other, bool isNear) {
-    if (animationEnd && other.HasTag("Player")) keyReceiver->SetActive(isNear);
+void ChestCtrl::AnimationEnd() {
+    Require<InteractionHint>()->SetEnabled(true);
 }
 
 bool ChestCtrl::RewardSpawn() {

@@ -7,24 +7,16 @@ namespace cinnabar {
 
 struct Template;
 
-/// A chest, which stands on its origin. The name of its object says what it holds.
+/// A chest, which stands on its origin. The name of its object says what it holds. Its interaction hint, off
+/// until it has appeared, offers it like any other thing in reach.
 class ChestCtrl : public Component {
 public:
     static void Describe(Type<ChestCtrl>& type);
-    void OnTriggerEnter(Collider& other) override { OfferTo(other, true); }
-    void OnTriggerStay(Collider& other) override { OfferTo(other, true); }
-    void OnTriggerExit(Collider& other) override { OfferTo(other, false); }
 
     /// It has appeared, and can be used.
-    void AnimationEnd() { animationEnd = true; }
+    void AnimationEnd();
     /// False, with nothing done, for a spirit chest that the player cannot pay.
     bool RewardSpawn();
-
-private:
-    void OfferTo(const Collider& other, bool isNear);
-
-    Ref<GameObject> keyReceiver;
-    bool animationEnd = false;
 };
 
 /// Turns into the chest that its `LevelFields` number: from 1 in the order of the fields below, or a random

@@ -6,6 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/type.h"
 
+#include <cmath>
+
 namespace cinnabar {
 
 void InteractionHint::Describe(Type<InteractionHint>& type) {
@@ -20,17 +22,26 @@ void InteractionHint::Describe(Type<InteractionHint>& type) {
 
 void InteractionHint::Awake() {
     if (!keyReceiver) keyReceiver = Owner().GetInChildren<KeyReceiver>();
+    if (hintObject) hintObject->SetActive(false);
 }
 
-void InteractionHint::OnTriggerEnter(Collider& other) {
-    if (other.HasTag("Player")) ShowHint();
-}
-
-void InteractionHint::OnTriggerStay(Collider& other) {
+void InteractionHint::Offer(const Collider& other) {
     if (!other.HasTag("Player")) return;
+    const float player = other.Bounds().Centre().x;
     const Ref<InteractionHint> current = DungeonManager::Instance()->CurrentInteractionHint();
-    if (current && current.Get() != this) return HideHint();
+    // The one shown keeps a tie, or two things at one distance would take turns.
+    const bool givesWay =
+        current && current.Get() != this && current->DistanceTo(player) <= DistanceTo(player);
+    if (givesWay) return HideHint();
     ShowHint();
+}
+
+float InteractionHint::DistanceTo(float x) const {
+    // Sideways only: the player reaches what stands over her feet, whether it lies on the floor or hangs
+    // high.
+    const Ref<Collider> area = Get<Collider>();
+    if (!area) return std::abs(Position().x - x);
+    return std::abs(area->Bounds().Centre().x - x);
 }
 
 void InteractionHint::OnTriggerExit(Collider& other) {
@@ -38,9 +49,11 @@ void InteractionHint::OnTriggerExit(Collider& other) {
 }
 
 void InteractionHint::ShowHint() {
-    if (std::exchange(hintOn, true)) return;
+    if (hintOn) return;
+    hintOn = true;
     // First, or the hint that gives way would take the button with it.
     DungeonManager::Instance()->SetCurrentInteractionHint(this);
+    if (hintObject) hintObject->SetActive(true);
     if (keyReceiver) keyReceiver->SetEnabled(true);
     if (targetType != KeyReceiver::Target::PickUp) return;
     events::ShowDetails.EmitFrom(Owner(), Owner().Tag(), id);
@@ -48,7 +61,8 @@ void InteractionHint::ShowHint() {
 }
 
 void InteractionHint::HideHint() {
-    if (!std::exchange(hintOn, false)) return;
+    if (!hintOn) return;
+    hintOn = false;
     if (hintObject) hintObject->SetActive(false);
     if (keyReceiver) keyReceiver->SetEnabled(false);
     DungeonManager::Instance()->SetCurrentInteractionHint(nullptr);

@@ -74,6 +74,8 @@ void KeyReceiver::TransferScene() {
 void KeyReceiver::OpenChest() {
     const auto chest = Owner().Parent()->Require<ChestCtrl>();
     if (!chest->RewardSpawn()) return;
+    // The hint first, so that it hides its mark and lets go of the button while its receiver still exists.
+    Destroy(chest->Require<InteractionHint>());
     Destroy(chest);
     Destroy(Owner());
 }

@@ -117,10 +117,10 @@ TEST_F(WeaponManagerTest, RollsGiveTheirQualities) {
     EXPECT_EQ(WeaponManager::GetRandomWeapon(-1)->quality, "orange");
 }
 
-TEST_F(WeaponManagerTest, OnePressTakesOnlyThePickUpEnteredLast) {
-    Arms().InstantiateWeapon(Body().Position() + Vec2(-0.7f, 0), 40001);
+TEST_F(WeaponManagerTest, OnePressTakesOnlyTheNearestPickUp) {
+    Arms().InstantiateWeapon(Body().Position() + Vec2(0.5f, 0), 40002);
     game.Wait(0.2f);
-    Arms().InstantiateWeapon(Body().Position() + Vec2(0.7f, 0), 40002);
+    Arms().InstantiateWeapon(Body().Position() + Vec2(-0.9f, 0), 40001);
     game.Wait(0.2f);
     game.Press("E");
     EXPECT_THAT(InHand(), ElementsAre(40002));
