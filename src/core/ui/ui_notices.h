@@ -13,16 +13,21 @@ class Text;
 class UINotices : public Component {
 public:
     static void Describe(Type<UINotices>& type);
+    void Awake() override;
     void Update() override;
 
 private:
     Routine Show(std::string line);
+    /// Grows the box downwards until every line of its text fits, with `margin` above and below.
+    void FitBox();
 
     /// Faded in and out; its `text` holds the line.
     Ref<CanvasGroup> box;
     Ref<Text> text;
+    float margin = 35;
     float seconds = 4;
     float fadeSeconds = 0.25f;
+    float shortest = 0;
     RoutineHandle showing;
 };
 
