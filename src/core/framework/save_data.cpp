@@ -3,6 +3,7 @@
 #include "engine/storage/json.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace cinnabar {
 namespace {
@@ -45,6 +46,11 @@ bool SaveData::Includes(const SaveData& other) const {
     return DeadCount >= other.DeadCount && SuccessCount >= other.SuccessCount && Boss1 >= other.Boss1 &&
            Boss2 >= other.Boss2 && Boss3 >= other.Boss3 && PassLesson >= other.PassLesson &&
            SaveCount >= other.SaveCount && std::ranges::all_of(other.collections, isCollected);
+}
+
+int OneMore(int count) {
+    if (count == std::numeric_limits<int>::max()) return count;
+    return count + 1;
 }
 
 }  // namespace cinnabar

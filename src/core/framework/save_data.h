@@ -26,4 +26,7 @@ struct SaveData {
     std::vector<int> collections;
 };
 
+/// One more than `count`; a counter that has reached the largest int stays there rather than overflow.
+int OneMore(int count);
+
 }  // namespace cinnabar

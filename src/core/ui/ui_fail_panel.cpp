@@ -109,7 +109,7 @@ void UIFailPanel::BookResults() const {
     if (isSuccess) {
         game->SavePersonSkinWhenSuccess();
     } else {
-        game->SetDeadCount(game->DeadCount() + 1);
+        game->SetDeadCount(OneMore(game->DeadCount()));
         Dialogue::Get().SetVariable(DEATHS_VARIABLE, Dialogue::Get().Variable(DEATHS_VARIABLE) + 1);
         CloudArhiveManager::Instance()->SaveData();
     }

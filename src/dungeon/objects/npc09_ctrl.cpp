@@ -33,7 +33,7 @@ void NPC09Ctrl::GetHit() {
     spirit->Play("Idle");
 
     GameHandler& game = *GameHandler::Instance();
-    game.SetSaveCount(game.SaveCount() + 1);
+    game.SetSaveCount(OneMore(game.SaveCount()));
     Dialogue::Get().SetVariable(IS_FREE, true);
     Dialogue::Get().SetVariable(FREED_SO_FAR, game.SaveCount());
     CloudArhiveManager::Instance()->SaveData();

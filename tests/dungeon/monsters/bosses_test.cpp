@@ -1,6 +1,7 @@
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
 #include "core/ui/ui_base_panel.h"
+#include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_manager.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "dungeon/monsters/arena_test.h"
@@ -8,8 +9,10 @@
 #include "dungeon/monsters/bosses/boss_final.h"
 #include "dungeon/monsters/bosses/boss_mouse.h"
 #include "dungeon/monsters/bosses/flying_part.h"
+#include "dungeon/objects/npc09_ctrl.h"
 #include "engine/dialogue/dialogue.h"
 
+#include <limits>
 #include <set>
 
 namespace cinnabar {
@@ -67,6 +70,34 @@ TEST_F(Bosses, EachHurtsAnIdlePlayerAndFallsToTheGlaiveOnce) {
     }
     EXPECT_THAT((std::array{Record().Boss1(), Record().Boss2(), Record().Boss3(), Record().SuccessCount()}),
                 ElementsAre(1, 1, 0, 0));
+}
+
+TEST_F(Bosses, EveryCounterOfTheRecordStopsAtTheLargestInt) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    const SaveData full{MOST, MOST, MOST, MOST, MOST, true, MOST, {}};
+    Record().ReplaceRecord(full);
+    for (const int id : {BULL, HORSE}) {
+        const auto boss = Spawn(id, 8);
+        // The horse takes no blow past half before he has changed.
+        for (int blow = 0; blow < 20 && boss->IsAlive(); ++blow) {
+            Hit(*boss, 1e6f);
+            game.Wait(0.5f);
+        }
+    }
+    Instantiate("BoxedSpirit", {Body().Position() + Vec2(3, 0)});
+    game.Frames(1);
+    for (int hit = 0; hit < 3; ++hit) Stage().GetInChildren<NPC09Ctrl>()->GetHit();
+
+    game.Scene("Level5");
+    EndFirstPhase();
+    ASSERT_TRUE(game.WaitUntil([] { return StateOf(*King()) != "Change"; }, 3));
+    Hit(*King(), 1e6f);
+    // Leaving after his defeat counts the win.
+    game.Scene("Test0");
+    Hero().SetCurrentHP(0);
+    ASSERT_TRUE(game.WaitUntil([] { return Time::Scale() == 0; }, 5));
+    UIManager::Instance()->failUI->DoNotAd();
+    EXPECT_EQ(Record().saveData, full);
 }
 
 TEST_F(Bosses, TheBullDrawsByWeightAndHoldsBackWhenNothingIsAvailable) {

@@ -53,7 +53,7 @@ bool BossBull::IsAvailable(const AttackType& attack) const {
 void BossBull::Die() {
     BossCtrl::Die();
     const auto game = GameHandler::Instance();
-    game->SetBoss1(game->Boss1() + 1);
+    game->SetBoss1(OneMore(game->Boss1()));
     CloudArhiveManager::Instance()->SaveData();
 }
 

@@ -123,13 +123,13 @@ void BossFinalBody::Die() {
     // Left to fight on while he falls, they could still kill the winner.
     for (const auto& part : flyingParts) Destroy(part);
     const auto game = GameHandler::Instance();
-    game->SetBoss3(game->Boss3() + 1);
+    game->SetBoss3(OneMore(game->Boss3()));
     SetFlag("isDead", true);
 }
 
 void BossFinalBody::CountSuccess() {
     const auto game = GameHandler::Instance();
-    game->SetSuccessCount(game->SuccessCount() + 1);
+    game->SetSuccessCount(OneMore(game->SuccessCount()));
     Dialogue::Get().SetVariable("通关次数", game->SuccessCount());
     CloudArhiveManager::Instance()->SaveData();
 }

@@ -44,7 +44,7 @@ void BossHorse::Die() {
     SetLookingDirectionToMovement();
     SetFlag("isDead", true);
     const auto game = GameHandler::Instance();
-    game->SetBoss2(game->Boss2() + 1);
+    game->SetBoss2(OneMore(game->Boss2()));
     DropItem();
     CloudArhiveManager::Instance()->SaveData();
 }
