@@ -47,6 +47,7 @@ void UIPositionInfo::Describe(Type<UIPositionInfo>& type) {
 
 void UIPositionInfo::ResetPosition() {
     Require<RectTransform>()->SetAnchoredPosition(defaultPosition);
+    SavePosition();
 }
 
 void UIAdjustButtonPanel::Describe(Type<UIAdjustButtonPanel>& type) {

@@ -31,13 +31,15 @@ private:
     void AdjustButton() { LoadPosition(); }
 };
 
-/// The handle that stands for a button in the layout editor.
+/// The handle that stands for a button in the layout editor. Its place is saved as soon as it is dropped or
+/// reset, so that a game ended with the editor open keeps it.
 class UIPositionInfo : public MovableButton, public DragHandler {
 public:
     static void Describe(Type<UIPositionInfo>& type);
     void OnLoaded() override { defaultPosition = Owner().LocalPosition(); }
     void OnBeginDrag(const Pointer& pointer) override { grip = Position() - pointer.pressPosition; }
     void OnDrag(const Pointer& pointer) override { MoveTo(pointer.position + grip); }
+    void OnEndDrag(const Pointer&) override { SavePosition(); }
     float DragThreshold(float) const override { return 0; }
 
     void Show() { LoadPosition(); }

@@ -73,6 +73,22 @@ TEST_F(Touch, ADraggedButtonStaysUnderTheFingerAndIsThereAfterARestart) {
     EXPECT_LT(Distance(MiddleOf(JUMP), factory), 0.1f);
 }
 
+TEST_F(Touch, AButtonDroppedOrResetIsSavedAtOnce) {
+    const Vec2 factory = MiddleOf(JUMP), chosen{700, 200};
+    OpenEditor();
+    game.Draw({factory, chosen});
+    // The window is closed with the editor still open.
+    game.Restart();
+    game.Scene("Test0");
+    EXPECT_LT(Distance(MiddleOf(JUMP), chosen), 0.1f);
+
+    OpenEditor();
+    Tap("UI_AdjustButtons/Reset");
+    game.Restart();
+    game.Scene("Test0");
+    EXPECT_LT(Distance(MiddleOf(JUMP), factory), 0.1f);
+}
+
 TEST_F(Touch, AButtonSavedOutsideTheScreenIsPulledBackIn) {
     SaveStore::Get().SaveText("JumpButton", "[-9000, 9000]");
     game.Restart();
