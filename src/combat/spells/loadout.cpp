@@ -55,9 +55,7 @@ void UISpellContainer::AddOneSpell(const Spells& spell) {
     SetFilled(true);
     events::AddOneSpellToSpellDisplay.Emit(spell.ID);
     handler.currentSpell.push_back(spell.ID);
-
-    std::vector<int>& collections = GameHandler::Instance()->saveData.collections;
-    if (std::ranges::count(collections, spell.ID) == 0) collections.push_back(spell.ID);
+    GameHandler::Instance()->AddToCollections(spell.ID);
 }
 
 void UISpellContainer::RemoveAddedSpell() {

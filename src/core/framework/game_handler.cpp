@@ -9,10 +9,13 @@
 #include "platform/cloud_archive_manager.h"
 #include "platform/rewarded_video.h"
 
+#include <algorithm>
+
 namespace cinnabar {
 namespace {
 
 constexpr std::string_view RECORD_KEY = "SaveData", SKINS_KEY = "PersonSkin";
+constexpr const char* RESCUED_VARIABLE = "已经救出的符灵";
 
 }  // namespace
 
@@ -27,7 +30,14 @@ void GameHandler::SetHasEnterLesson(bool entered) {
 
 void GameHandler::ReplaceRecord(SaveData record) {
     saveData = std::move(record);
-    Dialogue::Get().SetVariable("已经救出的符灵", saveData.SaveCount);
+    Dialogue::Get().SetVariable(RESCUED_VARIABLE, saveData.SaveCount);
+    Save();
+}
+
+void GameHandler::AddToCollections(int spellId) {
+    if (std::ranges::count(saveData.collections, spellId) > 0) return;
+    saveData.collections.push_back(spellId);
+    Save();
 }
 
 void GameHandler::WatchAdRecover() {
@@ -51,7 +61,8 @@ std::string GameHandler::SaveTextureToJson(const Texture& texture) {
 
 void GameHandler::StartUp() {
     Graphics::Get().cursor = cursorTex;
-    ReplaceRecord(LoadRecord());
+    saveData = LoadRecord();
+    Dialogue::Get().SetVariable(RESCUED_VARIABLE, saveData.SaveCount);
     CloudArhiveManager::Instance()->Init();
 }
 

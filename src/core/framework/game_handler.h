@@ -15,7 +15,7 @@ class GameHandler : public MonoSingleton<GameHandler> {
 public:
     static void Describe(Type<GameHandler>& type);
 
-    // Each setter saves the whole record at once.
+    // Each setter saves the whole record at once; counters stop at the largest int (`OneMore`).
     int DeadCount() const { return saveData.DeadCount; }
     void SetDeadCount(int count) { SetAndSave(saveData.DeadCount, count); }
     int SuccessCount() const { return saveData.SuccessCount; }
@@ -31,8 +31,10 @@ public:
     bool HasEnterLesson() const { return saveData.PassLesson; }
     /// Only true is saved.
     void SetHasEnterLesson(bool entered);
-    /// In memory only; the next setter saves it.
+    /// Puts another record in place, such as the cloud copy, and saves it at once.
     void ReplaceRecord(SaveData record);
+    /// Records a talisman as ever equipped, and saves the record when it is the first time.
+    void AddToCollections(int spellId);
 
     /// Spends the run's one revive, and asks for the video that grants it.
     void WatchAdRecover();

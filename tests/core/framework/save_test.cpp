@@ -58,6 +58,13 @@ TEST_F(Saves, ADamagedRecordIsSetAside) {
     }
 }
 
+TEST_F(Saves, AnEquippedTalismanIsSavedAtOnce) {
+    Driver game;
+    game.Scene("Test0");
+    for (const int id : {30003, 30001, 30003}) game.Command(fmt::format("AddSpell {}", id));
+    EXPECT_EQ(Stored().collections, (std::vector{30003, 30001}));
+}
+
 TEST_F(Saves, OtherDamagedEntriesAreSetAsideAndTheRestIsKept) {
     Driver game;
     Handler().SetBoss2(3);
@@ -160,7 +167,7 @@ TEST_F(Saves, TheCloudCopyRestoresProgressAndIsLeftAloneWhenUnreadable) {
     }
     fs::remove(folder.path + "/save.db");
     Driver game(Settings());
-    EXPECT_EQ(Handler().Boss3(), 7);
+    EXPECT_EQ(Stored(), (SaveData{.Boss3 = 7, .SaveCount = 2}));
     EXPECT_EQ(Dialogue::Get().Variable("已经救出的符灵"), 2);
 
     Handler().SetBoss1(1);
