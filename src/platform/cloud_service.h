@@ -25,6 +25,9 @@ public:
     virtual ~CloudArchive() = default;
     virtual void Get(int index, std::function<void(Reading)> answer) = 0;
     virtual void Save(ArchiveRecord record) = 0;
+    /// Moves what a slot holds to where no save reaches it, and answers with the name it is kept under, or
+    /// with an empty one when it could not be moved. Saves asked for after this come after it.
+    virtual void SetAside(int index, std::function<void(std::string kept)> answer) = 0;
 };
 
 /// Knows who is signed in, and has an archive for each user.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 
 namespace cinnabar {
@@ -23,6 +24,8 @@ public:
         Threads::Get().Launch(
             [self = shared_from_this(), record, serial = ++asked] { self->Write(record, serial); });
     }
+    /// At once, so that no save that is asked for later can overtake it.
+    void SetAside(int index, std::function<void(std::string)> answer) override { answer(MoveAside(index)); }
 
 private:
     fs::path PathOf(int index) const { return folder / fmt::format("slot-{}", index); }
@@ -32,10 +35,11 @@ private:
         const std::scoped_lock lock(mutex);
         std::error_code error;
         if (!fs::exists(PathOf(index), error)) return {.failed = !!error};
-        ArchiveRecord record{index, "", ""};
-        std::ifstream file(PathOf(index));
-        if (!std::getline(file, record.title) || std::getline(file, record.data, '\0').bad())
-            return {.failed = true};
+        std::ifstream file(PathOf(index), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        if (!file.is_open() || file.bad()) return {.failed = true};
+        ArchiveRecord record{index, text.substr(0, text.find('\n')), ""};
+        if (record.title.size() < text.size()) record.data = text.substr(record.title.size() + 1);
         return {.record = record};
     }
 
@@ -47,11 +51,28 @@ private:
         std::error_code error;
         fs::create_directories(folder, error);
         const fs::path draft = PathOf(record.index) += ".new";
-        const bool complete = (std::ofstream(draft) << record.title << '\n'
-                                                    << record.data << std::flush)
-                                  .good();
-        if (complete) fs::rename(draft, PathOf(record.index), error);
-        if (!complete || error) Log::Warning("cannot write {}", PathOf(record.index).string());
+        std::ofstream file(draft, std::ios::binary);
+        file << record.title << '\n' << record.data;
+        // Only a draft that was written and closed whole may take the slot's place.
+        file.close();
+        if (file) fs::rename(draft, PathOf(record.index), error);
+        if (file && !error) return;
+        fs::remove(draft, error);
+        Log::Warning("cannot write {}", PathOf(record.index).string());
+    }
+
+    std::string MoveAside(int index) {
+        const std::scoped_lock lock(mutex);
+        std::error_code error;
+        for (int number = 1;; ++number) {
+            const fs::path aside = PathOf(index) += fmt::format(".damaged-{}", number);
+            // Renaming over a file that could not be looked at might lose it.
+            if (fs::exists(aside, error)) continue;
+            if (!error) fs::rename(PathOf(index), aside, error);
+            if (!error) return aside.filename().string();
+            Log::Warning("cannot set {} aside: {}", PathOf(index).string(), error.message());
+            return "";
+        }
     }
 
     const fs::path folder;

@@ -2,6 +2,7 @@
 
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
+#include "core/framework/notices.h"
 #include "core/framework/scene_handler.h"
 #include "core/player/player_manager.h"
 #include "core/ui/ui_fail_panel.h"
@@ -28,9 +29,15 @@ using Event = RewardVideo::Event;
 struct ScriptedArchive : CloudArchive {
     void Get(int, std::function<void(Reading)> asking) override { answer = std::move(asking); }
     void Save(ArchiveRecord record) override { uploads.push_back(std::move(record)); }
+    void SetAside(int, std::function<void(std::string)> asking) override {
+        ++setAside;
+        asking(canSetAside ? "slot-1.damaged-1" : "");
+    }
 
     std::function<void(Reading)> answer;
     std::vector<ArchiveRecord> uploads;
+    int setAside = 0;
+    bool canSetAside = true;
 };
 
 struct ScriptedCloud : CloudService {
@@ -97,10 +104,24 @@ TEST_F(ScriptedPlatform, AFailedReadKeepsTheLocalRecordAndStopsUploads) {
     Upload();
     EXPECT_EQ(Kills(), 2);
     EXPECT_TRUE(cloud->first->uploads.empty());
+    EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre("读不出云端存档，进度暂不上传"));
+}
+
+TEST_F(ScriptedPlatform, ADamagedCopyThatCannotBeSetAsideIsNotUploadedOver) {
+    GameHandler::Instance()->SetBoss3(2);
+    cloud->first->canSetAside = false;
+    Tell(cloud->first->answer, Reading{.record = ArchiveRecord{1, "SaveData", "{\"Boss3\":"}});
+    game.Frames(1);
+    Upload();
+    EXPECT_EQ(cloud->first->setAside, 1);
+    EXPECT_EQ(Kills(), 2);
+    EXPECT_TRUE(cloud->first->uploads.empty());
+    EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre("读不出云端存档，进度暂不上传"));
 }
 
 TEST_F(ScriptedPlatform, AChangeOfUserInMidRunBringsTheTitleAndThatUsersRecord) {
     game.Scene("Test0");
+    GameHandler::Instance()->SetDeadCount(4);
     const auto second = std::make_shared<ScriptedArchive>();
     Tell(cloud->userChanged, second);
     Tell(second->answer, RecordWithKills(5));
@@ -108,7 +129,7 @@ TEST_F(ScriptedPlatform, AChangeOfUserInMidRunBringsTheTitleAndThatUsersRecord) 
     Tell(cloud->started, cloud->first);
     Tell(cloud->first->answer, RecordWithKills(9));
     Upload();
-    EXPECT_EQ(Kills(), 5);
+    EXPECT_EQ(GameHandler::Instance()->saveData, SaveData{.Boss3 = 5}) << "nothing of the user before";
     EXPECT_EQ(second->uploads.size(), 1);
     EXPECT_TRUE(cloud->first->uploads.empty());
     EXPECT_TRUE(game.WaitUntil([] { return Scenes::Get().Active() == scenes::TITLE; }, 5));

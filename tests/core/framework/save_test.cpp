@@ -1,4 +1,5 @@
 #include "core/framework/game_handler.h"
+#include "core/framework/notices.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/modules.h"
 #include "engine/storage/json.h"
@@ -25,6 +26,13 @@ protected:
     static GameHandler& Handler() { return *GameHandler::Instance(); }
     static SaveData Stored() { return SaveData::FromJson(SaveStore::Get().LoadText("SaveData").value()); }
     HostSettings Settings() const { return {.dataFolder = folder.path}; }
+    std::string Slot(const std::string& name = "slot-1") const {
+        return folder.path + "/cloud/local/" + name;
+    }
+    std::string CloudCopy(const std::string& name = "slot-1") const {
+        std::ifstream file(Slot(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
 
     LogWatch log;
     TemporaryFolder folder;
@@ -46,16 +54,23 @@ TEST_F(Saves, SettersSaveTheWholeRecordAndARestartFindsIt) {
     EXPECT_EQ(Dialogue::Get().Variable("已经救出的符灵"), 3);
 }
 
-TEST_F(Saves, ADamagedRecordIsSetAside) {
+TEST_F(Saves, ARecordOfAnotherShapeIsSetAsideAndAnOlderOneLoads) {
     Driver game;
     int count = 0;
     for (const char* damaged : {"{\"DeadCount\":4,\"Succ", "[1, 2]", "{\"Boss1\":\"many\"}",
-                                "{\"Boss1\":1.5}", "{\"Boss1\":99999999999}", "null"}) {
+                                "{\"Boss1\":1.5}", "{\"Boss1\":99999999999}", "null", "7", "\"SaveData\"",
+                                "{}", "{\"name\":\"小明\",\"level\":3}", "{\"DeadCount\":4,\"Deaths\":4}"}) {
         SaveStore::Get().SaveText("SaveData", damaged);
         game.Restart();
         EXPECT_EQ(Stored(), SaveData{}) << damaged;
         EXPECT_EQ(SaveStore::Get().LoadText(fmt::format("SaveData.damaged-{}", ++count)), damaged);
     }
+    // An older game wrote fewer entries.
+    SaveStore::Get().SaveText("SaveData", R"({"DeadCount":4,"SuccessCount":1,"Boss1":2,"PassLesson":true})");
+    game.Restart();
+    EXPECT_EQ(Handler().saveData,
+              (SaveData{.DeadCount = 4, .SuccessCount = 1, .Boss1 = 2, .PassLesson = true}));
+    EXPECT_FALSE(SaveStore::Get().KeyExists(fmt::format("SaveData.damaged-{}", ++count)));
 }
 
 TEST_F(Saves, AnEquippedTalismanIsSavedAtOnce) {
@@ -157,8 +172,7 @@ TEST_F(Saves, ProgressThatWasNeverUploadedOutlivesTheOlderCloudCopy) {
     EXPECT_EQ(Handler().saveData, (SaveData{.Boss1 = 2, .collections = {30001}}));
 }
 
-TEST_F(Saves, TheCloudCopyRestoresProgressAndIsLeftAloneWhenUnreadable) {
-    const std::string slot = folder.path + "/cloud/local/slot-1";
+TEST_F(Saves, TheCloudCopyBringsProgressBackAndIsSavedAtOnce) {
     {
         Driver game(Settings());
         Handler().SetBoss3(7);
@@ -169,20 +183,61 @@ TEST_F(Saves, TheCloudCopyRestoresProgressAndIsLeftAloneWhenUnreadable) {
     Driver game(Settings());
     EXPECT_EQ(Stored(), (SaveData{.Boss3 = 7, .SaveCount = 2}));
     EXPECT_EQ(Dialogue::Get().Variable("已经救出的符灵"), 2);
+}
 
+TEST_F(Saves, ProgressOnBothSidesIsMergedAndBothCopiesAreSaved) {
+    Driver game(Settings());
+    Handler().ReplaceRecord({.DeadCount = 5, .Boss3 = 1, .collections = {30003, 30001}});
+    const SaveData cloud{.SuccessCount = 3, .Boss3 = 3, .PassLesson = true, .collections = {30002, 30001}};
+    fs::create_directories(folder.path + "/cloud/local");
+    std::ofstream(Slot()) << "SaveData\n" << cloud.ToJson();
+    game.Restart();
+    const SaveData both{.DeadCount = 5,
+                        .SuccessCount = 3,
+                        .Boss3 = 3,
+                        .PassLesson = true,
+                        .collections = {30003, 30001, 30002}};
+    EXPECT_EQ(Handler().saveData, both);
+    EXPECT_EQ(Stored(), both);
+    game.Frames(2);
+    EXPECT_EQ(CloudCopy(), "SaveData\n" + both.ToJson());
+}
+
+TEST_F(Saves, ADamagedCloudCopyIsSetAsideAndTheProgressUploadedInItsPlace) {
+    Driver game(Settings());
     Handler().SetBoss1(1);
-    int warnings = 0;
+    CloudArhiveManager::Instance()->SaveData();
+    game.Frames(2);
+    int count = 0;
     for (const std::string damaged :
-         {"SaveData\n{broken", "SaveData\n{\"Boss3\":9,\"Boss", "SaveData\n\xff\xfe\x01\x02", "SaveData\n[9]",
-          "SaveData\n{\"Boss3\":\"nine\"}", "SaveData\n{\"collections\":{\"a\":1}}"}) {
-        std::ofstream(slot, std::ios::binary) << damaged;
+         {"\xff\xfe\x01\x02\n\x80", "SaveData", "SaveData\n", "", "SaveData\n{broken", "SaveData\n[9]",
+          "SaveData\n{\"Boss3\":\"nine\"}", "SaveData\n{\"collections\":{\"a\":1}}",
+          "SaveData\n{\"name\":\"x\"}", "Settings\n{\"Boss3\":9}"}) {
+        std::ofstream(Slot(), std::ios::binary) << damaged;
         game.Restart();
-        EXPECT_EQ(log.Count("the cloud copy in slot 1 is left alone"), ++warnings) << damaged;
-        CloudArhiveManager::Instance()->SaveData();
         game.Frames(2);
-        EXPECT_EQ(fs::file_size(slot), damaged.size()) << "nothing is uploaded over it";
-        EXPECT_EQ(Handler().saveData, (SaveData{.Boss1 = 1, .Boss3 = 7, .SaveCount = 2})) << damaged;
+        const std::string kept = fmt::format("slot-1.damaged-{}", ++count);
+        EXPECT_EQ(CloudCopy(kept), damaged);
+        EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre(testing::EndsWith(kept)));
+        EXPECT_EQ(CloudCopy(), "SaveData\n" + SaveData{.Boss1 = 1}.ToJson()) << damaged;
+        EXPECT_EQ(Handler().saveData, SaveData{.Boss1 = 1}) << damaged;
     }
+}
+
+TEST_F(Saves, AFailedCloudWriteLeavesTheGoodSlotAndNoDraft) {
+    Driver game(Settings());
+    Handler().SetBoss1(1);
+    CloudArhiveManager::Instance()->SaveData();
+    game.Frames(2);
+    const std::string good = CloudCopy();
+    // Every write to it fails, as on a full disk.
+    fs::create_symlink("/dev/full", Slot() + ".new");
+    Handler().SetBoss1(2);
+    CloudArhiveManager::Instance()->SaveData();
+    game.Frames(2);
+    EXPECT_EQ(CloudCopy(), good);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Slot() + ".new")));
+    EXPECT_EQ(log.Count("cannot write"), 1);
 }
 
 }  // namespace
