@@ -26,7 +26,7 @@ SaveData ParseCopy(const ArchiveRecord& record) {
 void KeepUploadsOff(std::string_view reason) {
     Log::Warning("the cloud copy in slot {} is left alone, and nothing is uploaded over it: {}", SLOT,
                  reason);
-    Notices::Get().Tell("cloud unreadable", "读不出云端存档，进度暂不上传");
+    Notices::Get().Tell("cloud unreadable", "无法读取云端存档，进度暂不上传");
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void CloudArhiveManager::TakeCopy(const cinnabar::SaveData& copy, bool userChang
 void CloudArhiveManager::OnSetAside(const std::string& kept) {
     if (kept.empty()) return KeepUploadsOff("it is damaged, and cannot be set aside");
     Log::Warning("the damaged cloud copy in slot {} is kept as {}", SLOT, kept);
-    Notices::Get().Tell("cloud set aside", fmt::format("云端存档已损坏，原样留作 {}", kept));
+    Notices::Get().Tell("cloud set aside", fmt::format("云端存档损坏，已另存为 {}", kept));
     // The slot is empty now: it learns the progress at once.
     uploadIsWaiting = true;
     AllowUploads();

@@ -104,7 +104,7 @@ TEST_F(ScriptedPlatform, AFailedReadKeepsTheLocalRecordAndStopsUploads) {
     Upload();
     EXPECT_EQ(Kills(), 2);
     EXPECT_TRUE(cloud->first->uploads.empty());
-    EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre("读不出云端存档，进度暂不上传"));
+    EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre("无法读取云端存档，进度暂不上传"));
 }
 
 TEST_F(ScriptedPlatform, ADamagedCopyThatCannotBeSetAsideIsNotUploadedOver) {
@@ -116,7 +116,7 @@ TEST_F(ScriptedPlatform, ADamagedCopyThatCannotBeSetAsideIsNotUploadedOver) {
     EXPECT_EQ(cloud->first->setAside, 1);
     EXPECT_EQ(Kills(), 2);
     EXPECT_TRUE(cloud->first->uploads.empty());
-    EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre("读不出云端存档，进度暂不上传"));
+    EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre("无法读取云端存档，进度暂不上传"));
 }
 
 TEST_F(ScriptedPlatform, AChangeOfUserInMidRunBringsTheTitleAndThatUsersRecord) {

@@ -1,5 +1,6 @@
 #include "core/framework/game_handler.h"
 
+#include "core/framework/notices.h"
 #include "engine/base/log.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/render/graphics.h"
@@ -71,7 +72,8 @@ SaveData GameHandler::LoadRecord() const {
         try {
             return SaveData::FromJson(*stored);
         } catch (const std::exception& error) {
-            SaveStore::Get().SetAside(RECORD_KEY, error.what());
+            const std::string aside = SaveStore::Get().SetAside(RECORD_KEY, error.what());
+            Notices::Get().Tell(aside, fmt::format("进度记录损坏，已另存为 {}", aside));
         }
     }
     Save();

@@ -63,7 +63,9 @@ TEST_F(Saves, ARecordOfAnotherShapeIsSetAsideAndAnOlderOneLoads) {
         SaveStore::Get().SaveText("SaveData", damaged);
         game.Restart();
         EXPECT_EQ(Stored(), SaveData{}) << damaged;
-        EXPECT_EQ(SaveStore::Get().LoadText(fmt::format("SaveData.damaged-{}", ++count)), damaged);
+        const std::string aside = fmt::format("SaveData.damaged-{}", ++count);
+        EXPECT_EQ(SaveStore::Get().LoadText(aside), damaged);
+        EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre(testing::EndsWith(aside)));
     }
     // An older game wrote fewer entries.
     SaveStore::Get().SaveText("SaveData", R"({"DeadCount":4,"SuccessCount":1,"Boss1":2,"PassLesson":true})");
