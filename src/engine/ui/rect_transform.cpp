@@ -36,7 +36,9 @@ void RectTransform::Refresh() {
 }
 
 void GridLayout::Describe(Type<GridLayout>& type) {
-    type.Field("step", &GridLayout::step).Field("columns", &GridLayout::columns);
+    type.Field("step", &GridLayout::step)
+        .Field("columns", &GridLayout::columns)
+        .Field("pushes", &GridLayout::pushes);
 }
 
 void GridLayout::LateUpdate() {
@@ -54,6 +56,10 @@ void GridLayout::LateUpdate() {
         const int row = i / across, column = i % across;
         arranged[i]->SetLocalPosition(topLeft + Vec2(column + 0.5f, -(row + 0.5f)) * step);
     }
+    const float push = step.y * static_cast<float>(std::max(rows - 1, 0));
+    for (const auto& pushed : pushes)
+        pushed->SetAnchoredPosition(pushed->AnchoredPosition() - Vec2(0, push - pushedBy));
+    pushedBy = push;
 }
 
 }  // namespace cinnabar

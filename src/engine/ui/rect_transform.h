@@ -48,6 +48,10 @@ private:
     /// From one child to the next, across and down.
     Vec2 step{100, 100};
     int columns = 100;
+    /// Boxes below the grid, moved down by every row after the first, so that more rows push them instead of
+    /// covering them.
+    std::vector<Ref<RectTransform>> pushes;
+    float pushedBy = 0;
     std::vector<Ref<GameObject>> arranged;
 };
 

@@ -36,6 +36,32 @@ TEST_F(Hud, HeartsRoundTheMaximumUpAndWhatIsLeftDown) {
     EXPECT_EQ(Hearts(), "##.");
 }
 
+TEST_F(Hud, AsManyHeartsAsTheStatsAllowFitOnTheScreenAndPushTheBarsDown) {
+    const auto boxOf = [](const std::string& path) { return At(path).Require<RectTransform>()->ScreenBox(); };
+    const Rect screen{{}, Host().screenSize}, bar = boxOf("UI_Fight/SPSlider");
+    const auto topOfFirst = [] {
+        return At("UI_Fight/Hearts").Child(0)->Require<RectTransform>()->ScreenBox().max.y;
+    };
+    const float top = topOfFirst();
+    for (const float most : {10.f, 11.f, 25.f, 3.f}) {
+        Hero().SetMaxHP(most);
+        game.Frames(1);
+        const Rect pushed = boxOf("UI_Fight/SPSlider");
+        const auto hearts = At("UI_Fight/Hearts").Children();
+        EXPECT_EQ(hearts.size(), std::min(most, 20.f));
+        for (const auto& heart : hearts) {
+            const Rect box = heart->Require<RectTransform>()->ScreenBox();
+            EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << most;
+            EXPECT_FALSE(box.Overlaps(pushed)) << most;
+            EXPECT_FALSE(box.Overlaps(boxOf("UI_Fight/DropItems"))) << most;
+        }
+        EXPECT_EQ(topOfFirst(), top) << most;
+        const bool isPushed = pushed.max.y < bar.max.y;
+        EXPECT_EQ(isPushed, most > 10) << most;
+        EXPECT_FALSE(boxOf("UI_Fight/DropItems").Overlaps(pushed));
+    }
+}
+
 TEST_F(Hud, ANewRunStartsEveryCounterOver) {
     Hero().SetCurrentHP(1);
     Hero().SetCurrentSP(148);
