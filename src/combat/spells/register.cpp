@@ -9,6 +9,7 @@
 #include "combat/spells/spell_used.h"
 #include "combat/spells/spell_user.h"
 #include "combat/spells/ui_spell_display_ctrl.h"
+#include "core/data/needed_rows.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "engine/scene/registry.h"
 
@@ -32,6 +33,7 @@ void RegisterSpells(Registry& registry) {
         return std::ranges::count(TRIGGER_TYPES, word) > 0;
     });
     registry.AddCheck([] { CheckSpells(DungeonManager::Instance()->database.All<Spells>()); });
+    NeedRows<Spells>(registry, "the rest after each jump", std::array{SpellUser::FULL_MOON});
 }
 
 }  // namespace cinnabar

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int HIGHEST_STRENGTH = 3;
 constexpr float REPEAT_INTERVAL = 1.5f;
-/// The one jump talisman that is too strong for every jump.
-constexpr int FULL_MOON = 30089;
 constexpr float FULL_MOON_REST = 2;
 
 /// Makes `user` cast on a signal of `source`, and returns what ends that.

@@ -10,6 +10,9 @@ struct Spells;
 /// One of the player's four slots: it ties its talisman to a dash, a jump or the skill button, and casts it.
 class SpellUser : public Component, public ICanUseSpell {
 public:
+    /// The one jump talisman that is too strong for every jump.
+    static constexpr int FULL_MOON = 30089;
+
     static void Describe(Type<SpellUser>& type);
 
     /// Null while the slot is empty.

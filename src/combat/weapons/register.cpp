@@ -4,7 +4,7 @@
 #include "combat/weapons/weapon_holding_hint.h"
 #include "combat/weapons/weapon_manager.h"
 #include "combat/weapons/weapon_parts.h"
-#include "core/data/rows.h"
+#include "core/data/needed_rows.h"
 #include "core/ui/ui_library_panel.h"
 #include "dungeon/level/dungeon_manager.h"
 #include "engine/base/log.h"
@@ -35,6 +35,8 @@ void RegisterWeapons(Registry& registry) {
     RegisterWeaponTasks(registry);
     RegisterWeaponScripts(registry);
     registry.AddCheck(CheckWeapons);
+    NeedRows<Items>(registry, "the weapon's scale",
+                    std::array{WeaponManager::GIANT_BRACER, WeaponManager::GOLDEN_CIRCLET});
 }
 
 }  // namespace cinnabar

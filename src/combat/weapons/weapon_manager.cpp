@@ -22,8 +22,6 @@ namespace {
 
 /// The highest roll that gives each quality.
 constexpr std::array HIGHEST_ROLLS{50, 75, 90, 98, 100};
-/// Two items that together do more than their sum.
-constexpr int GIANT_BRACER = 20005, GOLDEN_CIRCLET = 20007;
 constexpr float PAIRED_SCALE = 2;
 
 const Weapons* RowOf(int id) {

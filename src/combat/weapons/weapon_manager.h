@@ -12,6 +12,9 @@ struct Weapons;
 /// exactly the effects of `currentWeapon`.
 class WeaponManager : public MonoSingleton<WeaponManager> {
 public:
+    /// Two items that together scale the weapon up more than each alone.
+    static constexpr int GIANT_BRACER = 20005, GOLDEN_CIRCLET = 20007;
+
     /// The better the quality, the rarer. A roll that no obtainable weapon fits is null, with a warning.
     static const Weapons* GetRandomWeapon();
     /// From 0 for white to 3 for purple; any other number is orange.

@@ -22,6 +22,9 @@ void RegisterData(Registry& registry) {
     registry.AddVocabulary("Items", IsRowId<Items>);
     registry.AddVocabulary("DropItems", IsRowId<DropItems>);
     registry.AddVocabulary("Monsters", IsRowId<Monsters>);
+    registry.AddVocabulary("PlayerProperties", [](std::string_view name, auto) {
+        return FindRow<PlayerProperties>(name) != nullptr;
+    });
     registry.AddVocabulary(
         "quality", [](std::string_view word, auto) { return std::ranges::count(QUALITIES, word) > 0; });
     registry.AddVocabulary("pool", [](std::string_view key, auto) { return Assets::Exists<Pool>(key); });

@@ -35,7 +35,7 @@ void DetailBox::Display(const Asset<Sprite>& icon, const std::string& title, con
 
 void UIPlayerInfo::Describe(Type<UIPlayerInfo>& type) {
     type.Base<DetailBox>()
-        .Field("propertiesDict", &UIPlayerInfo::propertiesDict)
+        .Field("propertiesDict", &UIPlayerInfo::propertiesDict, "PlayerProperties")
         .Method("DisplayPropertyDetails", &UIPlayerInfo::DisplayPropertyDetails);
 }
 
@@ -44,7 +44,7 @@ void UIPlayerInfo::Start() {
         return Owner().Require(name + "/Text")->Require<Text>();
     };
     for (const std::string& name : propertiesDict) properties.emplace_back(name, valueOf(name));
-    attackSpeed = valueOf("AttackSpeed");
+    attackSpeed = valueOf(ATTACK_SPEED);
     DisplayPropertyDetails(Owner().Child(0));
     events::UpdateUIPlayerInfo.Listen(this, &UIPlayerInfo::UpdateUIPlayerInfo);
     events::UpdateUIAttackSpeed.Listen(this, &UIPlayerInfo::UpdateUIAttackSpeed);

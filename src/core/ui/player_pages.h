@@ -26,6 +26,27 @@ private:
 /// The stats page. Each stat is a child named after it, whose own child "Text" shows the value.
 class UIPlayerInfo : public DetailBox {
 public:
+    /// The stats that it shows unless content lists others. Each stat is explained by the row of its name in
+    /// the table PlayerProperties, and so is the attack speed, which is shown apart.
+    static constexpr std::array<const char*, 17> STATS{"Strength",
+                                                       "Agile",
+                                                       "Wisdom",
+                                                       "AttackPower",
+                                                       "CritDamage",
+                                                       "CritRate",
+                                                       "MoveSpeed",
+                                                       "AvailableDashes",
+                                                       "maxSP",
+                                                       "SpellConsumeReduction",
+                                                       "AdditionalSpellAttackPower",
+                                                       "Luck",
+                                                       "MetalAbility",
+                                                       "EarthAbility",
+                                                       "WaterAbility",
+                                                       "FireAbility",
+                                                       "WoodAbility"};
+    static constexpr const char* ATTACK_SPEED = "AttackSpeed";
+
     static void Describe(Type<UIPlayerInfo>& type);
     void Start() override;
     /// Explains the stat after which `stat` is named.
@@ -35,23 +56,7 @@ private:
     void UpdateUIPlayerInfo();
     void UpdateUIAttackSpeed();
 
-    std::vector<std::string> propertiesDict{"Strength",
-                                            "Agile",
-                                            "Wisdom",
-                                            "AttackPower",
-                                            "CritDamage",
-                                            "CritRate",
-                                            "MoveSpeed",
-                                            "AvailableDashes",
-                                            "maxSP",
-                                            "SpellConsumeReduction",
-                                            "AdditionalSpellAttackPower",
-                                            "Luck",
-                                            "MetalAbility",
-                                            "EarthAbility",
-                                            "WaterAbility",
-                                            "FireAbility",
-                                            "WoodAbility"};
+    std::vector<std::string> propertiesDict{STATS.begin(), STATS.end()};
     Named<Ref<Text>> properties;
     Ref<Text> attackSpeed;
 };

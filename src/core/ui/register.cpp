@@ -1,4 +1,5 @@
 #include "app/modules.h"
+#include "core/data/needed_rows.h"
 #include "core/ui/button_layout.h"
 #include "core/ui/cards.h"
 #include "core/ui/hud.h"
@@ -22,6 +23,9 @@
 namespace cinnabar {
 
 void RegisterInterface(Registry& registry) {
+    std::vector<std::string> explained(UIPlayerInfo::STATS.begin(), UIPlayerInfo::STATS.end());
+    explained.emplace_back(UIPlayerInfo::ATTACK_SPEED);
+    NeedRows<PlayerProperties>(registry, "the stats page", explained);
     registry.Add<UIManager>("UIManager").Add<UIBasePanel>("UIBasePanel").Add<UISimpleFlash>("UISimpleFlash");
     registry.Add<UIClickSound>("UIClickSound").Add<UINotices>("UINotices");
 

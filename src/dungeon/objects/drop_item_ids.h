@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 /// The drop items that the rules treat in a way of their own.
 namespace cinnabar::DropItemIds {
 
@@ -11,5 +13,6 @@ inline constexpr int INGOT = 10006;
 inline constexpr int KEY = 10007;
 inline constexpr int SP_ORB = 10008;
 inline constexpr int HEART = 10009;
+inline constexpr std::array ALL{GIFT, HEALING_PILL, SPIRIT_PILL, COIN, INGOT, KEY, SP_ORB, HEART};
 
 }  // namespace cinnabar::DropItemIds

@@ -1,6 +1,8 @@
 #include "app/modules.h"
+#include "core/data/needed_rows.h"
 #include "dungeon/objects/characters.h"
 #include "dungeon/objects/chest.h"
+#include "dungeon/objects/drop_item_ids.h"
 #include "dungeon/objects/drop_item_pick_up.h"
 #include "dungeon/objects/five_elements.h"
 #include "dungeon/objects/float_effect.h"
@@ -14,6 +16,7 @@
 namespace cinnabar {
 
 void RegisterObjects(Registry& registry) {
+    NeedRows<DropItems>(registry, "the rules of coins, pills, keys, orbs and hearts", DropItemIds::ALL);
     registry.Add<DropItemPickUp>("DropItemPickUp")
         .Add<FloatEffect>("FloatEffect")
         .Add<InteractionHint>("InteractionHint")

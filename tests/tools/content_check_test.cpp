@@ -1,0 +1,70 @@
+#include "engine/scene/content_check.h"
+#include "app/folders.h"
+#include "app/game.h"
+#include "engine/level/map_importer.h"
+#include "playtest/driver.h"
+#include "support/log_watch.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace cinnabar {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's content with the files of a fixture laid over it, checked as `playtest content` checks it.
+class ContentFaults : public testing::Test {
+protected:
+    void Write(const std::string& file, const std::string& text) {
+        fs::create_directories(fs::path(fixture.path + "/" + file).parent_path());
+        std::ofstream(fixture.path + "/" + file) << text;
+    }
+    /// The game's own table, with `edit` applied to its text.
+    void EditTable(const std::string& table, const std::function<void(std::string&)>& edit) {
+        std::ifstream original(ContentFolders().front() + "/tables/" + table + ".csv");
+        std::string text{std::istreambuf_iterator<char>(original), {}};
+        edit(text);
+        Write("tables/" + table + ".csv", text);
+    }
+    void Check() {
+        library.AddImporter(".tmx", ImportMap);
+        library.AddFolder(fixture.path);
+        for (const std::string& folder : ContentFolders()) library.AddFolder(folder);
+        world.emplace(GameTypes(), library, HostSettings{.dataFolder = saves.path});
+        StartGame();
+        ContentCheck::Run();
+    }
+
+    LogWatch log;
+    TemporaryFolder fixture, saves;
+    Library library;
+    std::optional<World> world;
+};
+
+TEST_F(ContentFaults, TodaysContentPasses) {
+    Check();
+}
+
+TEST_F(ContentFaults, ATableWithoutTheRowsThatTheRulesReadIsNamed) {
+    EditTable("PlayerProperties", [](std::string& text) { text.resize(text.find("\nAgile")); });
+    EditTable("DropItems", [](std::string& text) {
+        const std::size_t coin = text.find("\n10005,");
+        text.erase(coin, text.find('\n', coin + 1) - coin);
+    });
+    Check();
+    for (const char* stat : {"Agile", "Luck", "WoodAbility", "AttackSpeed"}) {
+        EXPECT_EQ(
+            log.TakeErrors(fmt::format(
+                "tables/PlayerProperties.csv:1: expected a row '{}', which the stats page reads", stat)),
+            1)
+            << stat;
+    }
+    EXPECT_EQ(log.TakeErrors("tables/DropItems.csv:1: expected a row '10005'"), 1);
+    EXPECT_EQ(log.TakeErrors("expected a row"), 13) << "the other stats";
+}
+
+}  // namespace
+}  // namespace cinnabar
