@@ -3,7 +3,7 @@
 namespace cinnabar {
 
 void WorldTest::Begin(const std::string& documents) {
-    library.AddText("test.yaml", documents);
+    if (!documents.empty()) library.AddText("test.yaml", documents);
     world.emplace(registry, library, host);
 }
 

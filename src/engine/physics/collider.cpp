@@ -4,6 +4,12 @@
 #include "engine/scene/type.h"
 
 namespace cinnabar {
+namespace {
+
+/// In units; far wider than any level, so that a larger collider is a slip of the pen.
+constexpr float LARGEST_COLLIDER = 1000;
+
+}  // namespace
 
 void Collider::Describe(Type<Collider>& type) {
     type.Field("offset", &Collider::offset)
@@ -54,11 +60,11 @@ Ref<Rigidbody> Collider::Body() const {
 }
 
 void BoxCollider::Describe(Type<BoxCollider>& type) {
-    type.Base<Collider>().Field("size", &BoxCollider::size);
+    type.Base<Collider>().Field("size", &BoxCollider::size).Within(0, LARGEST_COLLIDER);
 }
 
 void CircleCollider::Describe(Type<CircleCollider>& type) {
-    type.Base<Collider>().Field("radius", &CircleCollider::radius);
+    type.Base<Collider>().Field("radius", &CircleCollider::radius).Within(0, LARGEST_COLLIDER / 2);
 }
 
 }  // namespace cinnabar

@@ -32,6 +32,8 @@ void CheckTemplate(const Template& source) {
 void CheckDocument(const Document& document) {
     const AssetKind* kind = World::Current().Types().FindKind(document.kind);
     if (!kind || !kind->read) document.body.Fail(fmt::format("unknown kind of asset '{}'", document.kind));
+    if (document.kind == "Template" && document.body.AsMap().empty())
+        document.body.Fail("expected a template to hold something: a component, a child or what it extends");
     if (document.isAbstract) return;
 
     const auto asset = AssetStore::Get().Make(*kind, document.body, document.key);

@@ -87,6 +87,10 @@ std::string Library::PathOf(std::string_view file) const {
 
 void Library::Add(const Parsed& parsed) {
     if (!parsed.problem.empty()) problems.push_back(parsed.problem);
+    // A YAML file emptied by mistake would otherwise show only where its key is used. Other files, such as
+    // maps, need not hold documents.
+    if (parsed.importer == ParseYaml && parsed.problem.empty() && parsed.values.empty())
+        problems.push_back(fmt::format("{}:1: expected a document, found none", parsed.file));
     // Only a file's first document is known by the file's path.
     std::string pathKey = fs::path(parsed.file).replace_extension().generic_string();
     for (const Value& value : parsed.values) {

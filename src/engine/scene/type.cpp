@@ -22,6 +22,16 @@ void Put(std::vector<Info>& list, Info info) {
     list.push_back(std::move(info));
 }
 
+void CheckBounds(const Value& value, std::pair<float, float> bounds) {
+    if (value.IsList()) {
+        for (const Value& item : value.AsList()) CheckBounds(item, bounds);
+        return;
+    }
+    const float number = value.AsFloat();
+    if (number < bounds.first || number > bounds.second)
+        value.Expected(fmt::format("a number from {} to {}", bounds.first, bounds.second));
+}
+
 }  // namespace
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
@@ -45,6 +55,7 @@ void TypeInfo::ReadField(std::string_view name, const Value& value, void* object
         value.Fail(fmt::format("unknown field '{}'; expected one of {}", name, fmt::join(known, ", ")));
     }
     field->read(value, field->address(object), context);
+    if (field->bounds) CheckBounds(value, *field->bounds);
     ContentCheck::Word(field->vocabulary, value, context.owner);
 }
 

@@ -15,6 +15,8 @@ struct FieldInfo {
     std::function<void*(void*)> address;
     void (*read)(const Value& value, void* field, const ReadContext& context);
     std::string vocabulary;
+    /// Set by `Within`: the lowest and highest that each number of the field may be.
+    std::optional<std::pair<float, float>> bounds;
 };
 
 /// An operation that content can call.
@@ -78,6 +80,11 @@ public:
         info.AddField(
             name, typeid(F), [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); },
             &detail::ReadErased<F>, vocabulary);
+        return *this;
+    }
+    /// Content must keep each number of the field described last, or of its pair, within these bounds.
+    Type& Within(float lowest, float highest) {
+        info.fields.back().bounds = {lowest, highest};
         return *this;
     }
     template <class R, class C, class... Args>

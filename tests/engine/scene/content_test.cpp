@@ -41,6 +41,8 @@ TEST_F(Content, TheCheckNamesFileLineAndWhatWasExpected) {
         {"Probe: {spawn: {Ghost: {}}}", "unknown component 'Ghost'"},
         {"Probe: {onPoke: Probe.Jump}", "Probe has no method 'Jump'"},
         {"Probe: {onPoke: Probe.Note}", "expected 1 argument(s)"},
+        {"Probe: {share: -0.5}", "expected a number from 0 to 1, found '-0.5'"},
+        {"Probe: {share: 1e30}", "expected a number from 0 to 1, found '1e30'"},
         {"layer: Attic", "expected the name of a layer"},
         {"active: true", "'active' stands twice"},
         {"position: [1, 2}", "illegal flow end"},
@@ -71,6 +73,16 @@ TEST_F(Content, TruncatedAndGarbledFilesAreNamedAndTheRestLoads) {
     for (std::size_t i = 0; i < std::size(damaged); ++i)
         EXPECT_EQ(log.TakeErrors(fmt::format("broken{}.yaml:", i)), 1) << damaged[i];
     EXPECT_EQ(Make("extends: sound")->Get<Probe>()->number, 4);
+}
+
+TEST_F(Content, AnEmptiedFileOrTemplateIsNamedWhereItIsWritten) {
+    library.AddText("emptied.yaml", "# all that was here is gone\n");
+    library.AddText("hollow.yaml", "key: Hollow\nabstract: true\n");
+    Begin("children: {Inside: {extends: Hollow}}");
+    ContentCheck::Run();
+
+    EXPECT_EQ(log.TakeErrors("emptied.yaml:1: expected a document, found none"), 1);
+    EXPECT_EQ(log.TakeErrors("hollow.yaml:1: expected a template to hold something"), 1);
 }
 
 TEST_F(Content, TheCheckListsWhatNoContentUses) {

@@ -15,6 +15,8 @@ struct Probe : Component {
             .Field("scene", &Probe::scene, "scene")
             .Field("spawn", &Probe::spawn)
             .Field("onPoke", &Probe::onPoke)
+            .Field("share", &Probe::share)
+            .Within(0, 1)
             .Method("Note", &Probe::Note)
             .Method("Tick", &Probe::Tick);
     }
@@ -34,6 +36,7 @@ struct Probe : Component {
     std::string scene;
     Asset<Template> spawn;
     EventList onPoke;
+    float share = 0;
 };
 
 class ProbeTest : public WorldTest {
