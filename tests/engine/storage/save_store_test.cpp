@@ -6,7 +6,10 @@
 #include "support/log_watch.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -155,6 +158,37 @@ TEST_F(Store, AFileOfNoiseIsSetAsideWholeAndTheGameBeginsAfresh) {
     Saves().SaveText("SaveData", "wins 1");
     Start();
     EXPECT_EQ(Saves().LoadText("SaveData"), "wins 1");
+}
+
+TEST_F(Store, WhatCannotBeReadIsNeverWrittenOver) {
+    Start();
+    Saves().SaveText("SaveData", "wins 1");
+    world.reset();
+
+    // Another process holds the file for longer than the store waits.
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (write(held[1], "x", 1) < 0) _exit(1);
+        pause();
+    }
+    char signal;
+    ASSERT_EQ(read(held[0], &signal, 1), 1);
+    Start();
+    EXPECT_THAT(Saves().TakeTroubles(), ElementsAre(SaveTrouble{Kind::CannotRead}));
+    Saves().SaveText("SaveData", "wins 0");
+    EXPECT_EQ(Saves().LoadText("SaveData"), "wins 0");
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    Saves().SaveText("Boss1", "1");
+    EXPECT_EQ(log.TakeErrors("cannot read"), 1);
+
+    Start();
+    EXPECT_THAT(Saves().Entries(), ElementsAre(std::pair{"SaveData", "wins 1"}));
 }
 
 }  // namespace
