@@ -34,9 +34,11 @@ void InputArea::Describe(Type<InputArea>& type) {
 
 void InputArea::OnPointerDown(const Pointer& pointer) {
     if (IsLost(pointer) || stick->IsHeld()) return;
-    background->SetLocalPosition(UIManager::Instance()->lockStick
-                                     ? LOCKED_STICK_POSITION
-                                     : Owner().WorldPose().ToLocal(pointer.position));
+    if (UIManager::Instance()->lockStick) {
+        background->SetLocalPosition(LOCKED_STICK_POSITION);
+    } else if (pointer.id != PointerEvent::MOUSE) {
+        background->SetLocalPosition(Owner().WorldPose().ToLocal(pointer.position));
+    }
     stick->OnPointerDown(pointer);
 }
 

@@ -20,7 +20,8 @@ private:
     Ref<GameObject> interactButton;
 };
 
-/// The part of the screen in which a finger brings the stick to itself and tilts it.
+/// The part of the screen in which a finger brings the stick to itself and tilts it. The mouse reaches only
+/// the stick's base, which stays where it stands, so that a drag anywhere else draws.
 class InputArea : public Component, public PointerHandler, public DragHandler {
 public:
     static void Describe(Type<InputArea>& type);

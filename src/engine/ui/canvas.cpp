@@ -45,17 +45,19 @@ void DrawTree(GameObject& object, Painter& painter, float alpha) {
     if (clips) painter.SetClip({});
 }
 
-Ref<GameObject> HitTree(GameObject& object, Vec2 point) {
+Ref<GameObject> HitTree(GameObject& object, Vec2 point, bool isMouse) {
     const auto rect = object.Get<RectTransform>();
     const auto group = object.Get<CanvasGroup>();
     if (!object.IsActive() || !rect || (group && !group->blocksRaycasts)) return {};
     const bool inside = rect->Box().Contains(object.WorldPose().ToLocal(point));
     if (!inside && object.Get<ScrollView>()) return {};
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
-        if (const auto hit = HitTree(*object.Child(i), point)) return hit;
+        if (const auto hit = HitTree(*object.Child(i), point, isMouse)) return hit;
     }
     const auto graphic = object.Get<Graphic>();
-    return inside && graphic && graphic->IsRunning() && graphic->raycastTarget ? &object : nullptr;
+    if (!inside || !graphic || !graphic->IsRunning() || !graphic->raycastTarget) return {};
+    if (isMouse && graphic->mouseThrough) return {};
+    return &object;
 }
 
 }  // namespace
@@ -109,9 +111,9 @@ Canvases::Canvases() {
     Graphics::Get().overlay.Add(this, &Canvases::Draw);
 }
 
-Ref<GameObject> Canvases::At(Vec2 screenPoint) const {
+Ref<GameObject> Canvases::At(Vec2 screenPoint, bool isMouse) const {
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (const auto hit = HitTree((*canvas)->Owner(), screenPoint)) return hit;
+        if (const auto hit = HitTree((*canvas)->Owner(), screenPoint, isMouse)) return hit;
     }
     return {};
 }

@@ -51,8 +51,8 @@ std::vector<DrawnGraphic> DrawnBelow(const GameObject& object);
 class Canvases : public Service<Canvases> {
 public:
     Canvases();
-    /// The topmost object there that catches pointers.
-    Ref<GameObject> At(Vec2 screenPoint) const;
+    /// The topmost object there that catches pointers: fingers, or the mouse.
+    Ref<GameObject> At(Vec2 screenPoint, bool isMouse = false) const;
 
 private:
     friend class Canvas;

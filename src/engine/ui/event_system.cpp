@@ -6,8 +6,8 @@ namespace cinnabar {
 namespace {
 
 template <class Handler>
-Ref<Handler> HandlerAt(Vec2 position) {
-    const auto hit = Canvases::Get().At(position);
+Ref<Handler> HandlerAt(Vec2 position, int pointer) {
+    const auto hit = Canvases::Get().At(position, pointer == PointerEvent::MOUSE);
     return hit ? hit->GetInParents<Handler>() : nullptr;
 }
 
@@ -29,8 +29,8 @@ void EventSystem::Handle(const PointerEvent& event) {
     }
     if (event.kind != PointerEvent::Kind::Down) return;
     const Press press{{event.id, event.position, event.position, {}},
-                      HandlerAt<PointerHandler>(event.position),
-                      HandlerAt<DragHandler>(event.position)};
+                      HandlerAt<PointerHandler>(event.position, event.id),
+                      HandlerAt<DragHandler>(event.position, event.id)};
     presses.emplace(event.id, press);
     if (press.pressed) press.pressed->OnPointerDown(press.pointer);
 }
@@ -51,13 +51,13 @@ void EventSystem::Lift(Press press, Vec2 position) {
     if (press.pressed) press.pressed->OnPointerUp(press.pointer);
     if (press.isDragging) {
         if (press.draggable) press.draggable->OnEndDrag(press.pointer);
-    } else if (press.pressed && press.pressed == HandlerAt<PointerHandler>(position)) {
+    } else if (press.pressed && press.pressed == HandlerAt<PointerHandler>(position, press.pointer.id)) {
         press.pressed->OnPointerClick(press.pointer);
     }
 }
 
 void EventSystem::Hover(Vec2 position) {
-    const auto under = HandlerAt<PointerHandler>(position);
+    const auto under = HandlerAt<PointerHandler>(position, PointerEvent::MOUSE);
     if (under == hovered) return;
     if (hovered) hovered->OnPointerExit();
     if ((hovered = under)) hovered->OnPointerEnter();

@@ -5,7 +5,9 @@
 namespace cinnabar {
 
 void Graphic::Describe(Type<Graphic>& type) {
-    type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    type.Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("mouseThrough", &Graphic::mouseThrough);
 }
 
 void Image::Describe(Type<Image>& type) {

@@ -14,6 +14,8 @@ public:
     Color color;
     /// Whether it catches pointers, even when it cannot be seen.
     bool raycastTarget = false;
+    /// Catches fingers only, and lets the mouse through to what lies beneath.
+    bool mouseThrough = false;
 };
 
 /// A sprite stretched over the box, nine-sliced if it has a border; without one, a plain colour.

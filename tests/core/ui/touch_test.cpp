@@ -32,6 +32,32 @@ TEST_F(Touch, OneFingerRunsWhileAnotherJumpsAndAThirdChangesNothing) {
     EXPECT_EQ(Body().velocity.x, 0);
 }
 
+// A stroke begun low on the left, where no control is drawn, must not move a stick that no one sees.
+TEST_F(Touch, TheMouseMovesTheStickOnlyFromItsBaseAndDrawsBesideIt) {
+    const auto answer = [] { return TextAt("UI_DrawArea/Corners/TextResult"); };
+    const Rect base = At(STICK).Require<RectTransform>()->ScreenBox();
+    const Vec2 home = base.Centre(), beside = base.max + Vec2(40, 40), start = Body().Position();
+    for (const int pointer : {PointerEvent::MOUSE, 0}) {
+        SCOPED_TRACE(pointer);
+        game.Draw({beside, beside + Vec2(150, -20), beside + Vec2(0, -40)}, pointer);
+        game.Wait(0.1f);
+        const bool isMouse = pointer == PointerEvent::MOUSE;
+        EXPECT_EQ(!answer().empty(), isMouse) << "a drawing";
+        EXPECT_EQ(Distance(Body().Position(), start) > 0.5f, !isMouse) << "a walk";
+        EXPECT_EQ(At(STICK).Require<RectTransform>()->ScreenBox().Centre() == home, isMouse);
+        game.Wait(2);
+        Body().Teleport(start);
+        At(STICK).SetPosition(home);
+    }
+
+    game.Touch(Kind::Down, home + Vec2(30, 0), PointerEvent::MOUSE);
+    game.Touch(Kind::Move, home + Vec2(120, 0), PointerEvent::MOUSE);
+    game.Wait(0.3f);
+    EXPECT_GT(Body().velocity.x, 1);
+    EXPECT_EQ(MiddleOf(STICK), home) << "the base stays under the mouse";
+    game.Touch(Kind::Up, home + Vec2(120, 0), PointerEvent::MOUSE);
+}
+
 TEST_F(Touch, ALockedStickGoesHomeAndALostFingerIsIgnored) {
     const Vec2 home = At(STICK).Position();
     game.Tap({0, 0});
