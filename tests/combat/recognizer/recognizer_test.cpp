@@ -9,7 +9,7 @@
 namespace cinnabar {
 namespace {
 
-constexpr float SCORE_TO_ACCEPT = 0.72f;
+constexpr float SCORE_TO_ACCEPT = 0.76f;
 
 /// Two for each trigger type, of which the player owns one.
 const std::pair<std::string, GestureLine> SHAPES[] = {
