@@ -111,6 +111,24 @@ TEST_F(Buffs, TheLotusGivesItsAirJumpToTheJumpThatCastIt) {
     EXPECT_EQ(Hero().playerCtrl->normalMovementState->JumpCount(), 2);
 }
 
+// Its count of dashes begins while the dash that casts it is still under way.
+TEST_F(Buffs, TheSwordWaveSharpensUntilTheNextDash) {
+    constexpr int SWORD_WAVE = 30005;
+    Own(SWORD_WAVE);
+    const float crit = Hero().CritRate;
+    const float raised = crit + Row(SWORD_WAVE).Buffs.at(0).second;
+    for (int cast = 0; cast < 2; ++cast) {
+        Hero().SetCurrentSP(Hero().MaxSP());
+        CostOf("K");
+        EXPECT_FLOAT_EQ(Hero().CritRate, raised) << cast;
+        game.Wait(5);
+        EXPECT_FLOAT_EQ(Hero().CritRate, raised) << cast;
+        Hero().SetCurrentSP(0);
+        CostOf("K");
+        EXPECT_FLOAT_EQ(Hero().CritRate, crit) << cast;
+    }
+}
+
 TEST_F(Buffs, NoneOutlivesItsRun) {
     Cast(
         "ChangeAttackPower: 50, ChangeMaxHP: 3, ChangeMoveSpeed: 2, SetDashDuration: 1, "
