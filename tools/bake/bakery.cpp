@@ -15,7 +15,7 @@ namespace cinnabar::bake {
 namespace {
 
 /// Raise this when the same sources should give other results.
-constexpr std::string_view BAKE_VERSION = "4";
+constexpr std::string_view BAKE_VERSION = "6";
 
 struct Record {
     std::size_t fingerprint = 0;

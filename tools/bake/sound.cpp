@@ -17,11 +17,11 @@ namespace {
 constexpr int RATE = 44100;
 /// Peaks, as shares of full scale: encoding needs some headroom. A jingle is as loud as the loudest effect,
 /// so that it stands out over the music.
-constexpr float MUSIC_PEAK = 0.5f, LOUDEST_PEAK = 0.8f;
-/// Every tune is brought to this mean level, which comes out at −30 dBFS: in a fight, where the effects
-/// keep up a mean of −20 to −24 dBFS, the music is heard some 7 dB under them, 9 to 12 against a boss,
-/// and a quiet tune is no harder to hear than a loud one.
-constexpr float MUSIC_RMS = 0.045f;
+constexpr float MUSIC_PEAK = 0.7f, LOUDEST_PEAK = 0.8f;
+/// Every tune is brought to this mean level, which comes out at −26 dBFS: in a fight, where the effects
+/// keep up a mean of −19 to −22 dBFS, the music is heard 3 to 6 dB under them, and a quiet tune is no
+/// harder to hear than a loud one.
+constexpr float MUSIC_RMS = 0.072f;
 /// Every sound is baked this much softer than its peak says, so that a blow and a hit on a monster that
 /// fall together still fit in the mix over the music; the game's limiter takes care of bigger crowds.
 constexpr float HEADROOM = 0.7f;

@@ -17,6 +17,8 @@ std::string MusicOf(const std::string& scene) {
     if (scene == scenes::TUTORIAL || scene == scenes::LEVEL_1 || scene == scenes::LEVEL_2)
         return "BackGround";
     if (scene == scenes::HOME) return "BackGround_Home";
+    // The title has the sect's own tune, also heard under the agreement, in place of the run's.
+    if (scene == scenes::TITLE) return "BackGround_Sect";
     return scene == scenes::LEVEL_3 ? "BackGround_3" : "";
 }
 
@@ -75,8 +77,6 @@ void SceneHandler::OnSceneChanged(const std::string&, const std::string& next) {
     }
     if (next == scenes::HOME || next == scenes::TRAINING || next == scenes::TUTORIAL) events::NewGame.Emit();
 
-    // The music loops, so what played in the run would go on over the title for ever.
-    if (next == scenes::TITLE) SoundManager::Instance()->StopBGM();
     if (const std::string music = MusicOf(next); !music.empty()) SoundManager::Instance()->PlayBGM(music);
 }
 

@@ -6,12 +6,18 @@
 #include "engine/scene/type.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cinnabar {
 namespace {
 
 /// In real time.
 constexpr float MUSIC_FADE_OUT = 3, MUSIC_FADE_IN = 5;
+/// Copies of one clip that begin together add up wave on wave, twice as loud for each doubling, where
+/// different sounds add up to half that: a sweep through six monsters would hit as hard as sixteen. So
+/// copies of a sound that begin within this many seconds of the first share the loudness that different
+/// sounds would have, each coming in softer than the one before.
+constexpr float TOGETHER_SECONDS = 0.05f;
 
 }  // namespace
 
@@ -45,7 +51,8 @@ void SoundManager::Describe(Type<SoundManager>& type) {
         .Field("currentBGMVol", &SoundManager::currentBGMVol)
         .Method("PlayAudio", &SoundManager::PlayAudio, "sound")
         .Method("PlayBGM", &SoundManager::PlayBGM, "sound")
-        .Method("StopBGM", &SoundManager::StopBGM);
+        .Method("StopBGM", &SoundManager::StopBGM)
+        .Method("ResumeBGM", &SoundManager::ResumeBGM);
 }
 
 void SoundManager::Start() {
@@ -71,14 +78,28 @@ void SoundManager::PlaySFX(const std::string& audioName, std::function<void()> c
     AudioPlayer& voice = idle != audioSources.end()
                              ? *idle
                              : audioSources.emplace_back(AudioPlayer{Owner().Add<AudioSource>()});
-    voice.audioSource->SetVolume(currentSFXVol * allVol);
+    voice.audioSource->SetVolume(currentSFXVol * allVol * CrowdShare(audioName));
     voice.PlayAudio(clip, std::move(callBack));
 }
 
 void SoundManager::PlayBGM(const std::string& name) {
-    if (std::exchange(music, name) == name) return;
+    if (name == music) return;
+    if (name.empty()) return ChangeMusicTo(name, nullptr);
+    ChangeMusicTo(name, PickClip(name));
+}
+
+void SoundManager::ResumeBGM() {
+    if (previousMusic == music) return;
+    ChangeMusicTo(previousMusic, previousMusicClip);
+}
+
+void SoundManager::ChangeMusicTo(std::string name, Asset<AudioClip> clip) {
+    previousMusic = music;
+    previousMusicClip = musicClip;
+    music = std::move(name);
+    musicClip = clip;
     musicChange.Stop();
-    musicChange = StartRoutine(ChangeMusic(name.empty() ? nullptr : PickClip(name)));
+    musicChange = StartRoutine(ChangeMusic(std::move(clip)));
 }
 
 void SoundManager::StartUp() {
@@ -94,6 +115,18 @@ Asset<AudioClip> SoundManager::PickClip(const std::string& name) const {
     }
     const auto& clips = entry->second.audioClips;
     return clips && !clips->empty() ? PickRandom(*clips) : nullptr;
+}
+
+float SoundManager::CrowdShare(const std::string& name) {
+    Crowd& crowd = crowds[name];
+    const float now = Time::RealNow();
+    if (now - crowd.since > TOGETHER_SECONDS) {
+        crowd.copies = 0;
+        crowd.since = now;
+    }
+    // The first n copies together sound as loud as the square root of n copies would one by one.
+    const float copies = static_cast<float>(++crowd.copies);
+    return std::sqrt(copies) - std::sqrt(copies - 1);
 }
 
 void SoundManager::FadeMusicTo(float volume, float duration) {

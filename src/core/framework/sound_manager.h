@@ -50,6 +50,8 @@ public:
     /// Fades over to this music, and loops it; the music that is playing just goes on.
     void PlayBGM(const std::string& name);
     void StopBGM() { PlayBGM(""); }
+    /// Fades back to the tune that played before this music, as a level's after its boss.
+    void ResumeBGM();
     const std::string& Music() const { return music; }
 
 private:
@@ -57,7 +59,11 @@ private:
     /// Null when there is nothing to play.
     Asset<AudioClip> PickClip(const std::string& name) const;
     void FadeMusicTo(float volume, float duration);
+    /// By value: the name may be the one that it replaces.
+    void ChangeMusicTo(std::string name, Asset<AudioClip> clip);
     Routine ChangeMusic(Asset<AudioClip> next);
+    /// The share of the full volume for one more copy of this sound.
+    float CrowdShare(const std::string& name);
 
     Asset<AudioSO> audioSo;
     Ref<AudioSource> currentBGM;
@@ -65,7 +71,14 @@ private:
 
     std::unordered_map<std::string, AudioSFX> audioDic;
     std::vector<AudioPlayer> audioSources;
-    std::string music;
+    /// How many copies of each sound have begun together, and when the first of them did, in real time.
+    struct Crowd {
+        int copies = 0;
+        float since = 0;
+    };
+    std::unordered_map<std::string, Crowd> crowds;
+    std::string music, previousMusic;
+    Asset<AudioClip> musicClip, previousMusicClip;
     RoutineHandle musicChange;
     Tween musicFade;
 };

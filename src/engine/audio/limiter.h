@@ -19,6 +19,8 @@ public:
     /// The frames by which the mix comes out later: the limiter hears a loud sound coming before it lets
     /// it through.
     int Delay() const { return static_cast<int>(delayed.size() / 2); }
+    /// What the last frame was multiplied by: 1 while the mix stays under the threshold.
+    float Gain() const { return gain; }
 
 private:
     /// Shares of the way to the wanted gain that the gain goes in one frame.

@@ -64,7 +64,8 @@ TEST_F(SceneFlow, EachSceneHasItsRules) {
         {"Level2", "Level2", "BackGround", false},
         {"Level3", "Level3", "BackGround_3", false},
         {"Level5", "Level5", "BackGround_3", false},
-        {"Start", "Start", "", false},
+        // The title has a tune of its own, in place of what played in the run.
+        {"Start", "Start", "BackGround_Sect", false},
     };
     float runStart = 0;
     for (const auto& [asked, reached, music, isNewGame] : road) {
@@ -147,6 +148,26 @@ TEST_F(Framework, VoicesAreReusedAndEmptySoundsPlayNothing) {
     EXPECT_EQ(busy(), 2);
     EXPECT_EQ(sound->Voices().size(), 10u);
     EXPECT_EQ(log.Count("NoAudio"), 1);
+}
+
+TEST_F(Framework, CopiesOfASoundThatBeginTogetherAddUpAsDifferentSoundsWould) {
+    const auto sound = SoundManager::Instance();
+    game.Wait(3);
+    for (int i = 0; i < 4; ++i) PlaySound("Jump");
+    PlaySound("Dash");
+    game.Wait(0.1f);
+    PlaySound("Jump");
+    std::vector<float> volumes;
+    for (const AudioPlayer& voice : sound->Voices()) {
+        if (voice.isPlaying) volumes.push_back(voice.audioSource->Volume());
+    }
+    // Four copies together are twice as loud as one, as four different sounds would be.
+    ASSERT_EQ(volumes.size(), 6u);
+    EXPECT_NEAR(volumes[0] + volumes[1] + volumes[2] + volumes[3], 2, 1e-4);
+    EXPECT_GT(volumes[0], volumes[1]);
+    EXPECT_GT(volumes[2], volumes[3]);
+    EXPECT_EQ(volumes[4], 1);
+    EXPECT_EQ(volumes[5], 1);
 }
 
 TEST_F(Framework, SpawnHelpersFollowTheFacing) {

@@ -1,5 +1,6 @@
 #include "core/framework/events.h"
 #include "core/framework/game_handler.h"
+#include "core/framework/sound_manager.h"
 #include "core/ui/ui_base_panel.h"
 #include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_manager.h"
@@ -60,13 +61,17 @@ TEST_F(Bosses, EachHurtsAnIdlePlayerAndFallsToTheGlaiveOnce) {
         SCOPED_TRACE(id);
         Hero().absInvinvible = false;
         Hero().SetCurrentHP(HEARTS);
+        const std::string music = SoundManager::Instance()->Music();
         const auto boss = Spawn(id, Body().Position().x < 20 ? 8 : -8);
         EXPECT_TRUE(IsShown("UI_Fight/BossHP"));
         EXPECT_TRUE(game.WaitUntil(IsHurt, 12));
+        EXPECT_EQ(SoundManager::Instance()->Music(), "BackGround_Boss");
         ASSERT_TRUE(Slay(boss));
         EXPECT_FALSE(IsShown("UI_Fight/BossHP"));
         game.Wait(1.5f);
         EXPECT_TRUE(DungeonManager::Instance()->Monsters.empty());
+        // The tune of the place comes back over the spoils.
+        EXPECT_EQ(SoundManager::Instance()->Music(), music);
     }
     EXPECT_THAT((std::array{Record().Boss1(), Record().Boss2(), Record().Boss3(), Record().SuccessCount()}),
                 ElementsAre(1, 1, 0, 0));
