@@ -131,18 +131,31 @@ int main(int argc, char** argv) {
                 errors.clear();
                 settings.seed = seed;
                 const bool isFirstStart = *run && options.from == scenes::INTRO;
+                std::optional<SoundTape> tape;
+                const auto listen = [&] {
+                    if (!sound.empty()) tape.emplace();
+                };
                 if (driver && options.inOneGame) {
                     driver->Reseed(seed);
+                    listen();
                 } else {
                     driver.reset();
-                    driver.emplace(settings, isFirstStart ? nullptr : RememberConsent);
+                    // Before the managers start, to hear the agreement from its first note.
+                    driver.emplace(settings, [&] {
+                        listen();
+                        if (!isFirstStart) RememberConsent();
+                    });
                     if (watchRecord) driver->AfterEachFrame(PrintRecordChanges());
                 }
                 Json line{{"seed", seed}};
-                std::optional<SoundTape> tape;
-                if (!sound.empty()) tape.emplace();
                 *run ? line.update(PlayRun(*driver, options)) : RunMonkey(*driver, seed, minutes);
-                if (tape) line["sound"] = tape->Render(sound + "/" + std::to_string(seed));
+                if (tape) {
+                    line["sound"] = tape->Render(sound + "/" + std::to_string(seed));
+                    if (const Json& silence = line["sound"]["silence"];
+                        silence["longest"] > SoundTape::LONGEST_SILENCE)
+                        Log::Error("the game falls silent for {} s from {} s on",
+                                   silence["longest"].get<double>(), silence["from"].get<double>());
+                }
                 if (options.inOneGame) {
                     driver->Wait(SETTLING_SECONDS);
                     line.update(Footprint());

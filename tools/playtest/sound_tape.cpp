@@ -20,6 +20,11 @@ constexpr std::size_t CHANNELS = 32;
 /// The music and the effects are compared over windows this long, where both are louder than −60 dBFS.
 constexpr float WINDOW_SECONDS = 0.4f;
 constexpr double SOUNDING = 1e-3;
+/// The mix is silent in a window this long that is softer than −50 dBFS.
+constexpr float SILENCE_WINDOW_SECONDS = 0.5f;
+constexpr double SILENT = 0.00316;
+/// The limiter is heard while it turns the mix down by more than a decibel.
+constexpr float LIMITING = 0.891f;
 
 using Samples = std::vector<float>;
 
@@ -104,6 +109,7 @@ struct Stretch {
     Json Describe() const {
         Json mixLevel = mix.Describe();
         mixLevel["overs"] = overs;
+        mixLevel["limited"] = std::round(limitedFrames / RATE * 100) / 100;
         return {{"tune", tune},
                 {"from", std::round(from * 10.) / 10},
                 {"seconds", std::round(mix.frames / RATE * 10) / 10},
@@ -118,11 +124,38 @@ struct Stretch {
     Level music, effects, mix;
     /// Samples of the sum past full scale, which the limiter has to bring back.
     int overs = 0;
+    /// Frames that the limiter turns down by more than a decibel.
+    double limitedFrames = 0;
 
 private:
     Level musicWindow, effectsWindow;
     /// How far the effects are over the music, in each window in which both sound.
     std::vector<double> gaps;
+};
+
+/// The longest time for which the mix is silent, in whole windows.
+class SilenceFinder {
+public:
+    void Add(const float (&mixFrame)[STEREO]) {
+        window.Add(mixFrame[0], mixFrame[1]);
+        if (window.frames < SILENCE_WINDOW_SECONDS * RATE) return;
+        const double end = (frames += window.frames) / RATE;
+        if (window.Rms() >= SILENT) {
+            soundedUntil = end;
+        } else if (end - soundedUntil > longest) {
+            longest = end - soundedUntil;
+            longestFrom = soundedUntil;
+        }
+        window = {};
+    }
+
+    Json Describe() const {
+        return {{"longest", std::round(longest * 10) / 10}, {"from", std::round(longestFrom * 10) / 10}};
+    }
+
+private:
+    Level window;
+    double frames = 0, soundedUntil = 0, longest = 0, longestFrom = 0;
 };
 
 struct Voice {
@@ -150,6 +183,7 @@ Json SoundTape::Render(const std::string& folder) const {
     std::map<std::string, Samples> clips;
     std::map<const AudioSource*, Voice> voices;
     std::vector<Stretch> stretches{{"none", 0}};
+    SilenceFinder silence;
     Limiter limiter(RATE);
 
     const auto mixUntil = [&](std::int64_t end, std::int64_t& frame) {
@@ -173,7 +207,9 @@ Json SoundTape::Render(const std::string& folder) const {
                 stretch.overs += std::abs(mix[side]) > 1;
             }
             limiter.Process(mix);
+            stretch.limitedFrames += limiter.Gain() < LIMITING;
             stretch.Add(music, effects, mix);
+            silence.Add(mix);
             musicFile.Write(music[0], music[1]);
             effectsFile.Write(effects[0], effects[1]);
             mixFile.Write(mix[0], mix[1]);
@@ -206,7 +242,7 @@ Json SoundTape::Render(const std::string& folder) const {
     for (const Stretch& stretch : stretches) {
         if (stretch.mix.frames > 0) described.push_back(stretch.Describe());
     }
-    return described;
+    return {{"stretches", described}, {"silence", silence.Describe()}};
 }
 
 }  // namespace cinnabar

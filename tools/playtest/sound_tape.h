@@ -15,8 +15,11 @@ public:
     ~SoundTape();
 
     /// Writes music.wav, effects.wav and mix.wav into the folder, and describes the levels of each stretch
-    /// played under one tune, in the order they were heard.
+    /// played under one tune, in the order they were heard, under `stretches`, and the longest time for
+    /// which the mix falls silent under `silence`.
     Json Render(const std::string& folder) const;
+    /// A run may fall silent for no longer, in seconds: a player would think the sound broken.
+    static constexpr float LONGEST_SILENCE = 3;
 
 private:
     /// In seconds of real time, where the files begin.

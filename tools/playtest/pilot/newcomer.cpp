@@ -5,11 +5,20 @@
 #include "dungeon/monsters/monster_ctrl.h"
 
 namespace cinnabar {
+namespace {
+
+/// Long enough to read the agreement, or to look at the title, and to hear its tune come in.
+constexpr float READING_SECONDS = 8;
+
+}  // namespace
 
 bool Newcomer::StartGame() {
-    if (Stage().Find("AgreementDialog")) Click("AgreementDialog/Window/Accept");
+    if (Stage().Find("AgreementDialog")) {
+        driver.Wait(READING_SECONDS);
+        Click("AgreementDialog/Window/Accept");
+    }
     Reach(scenes::TITLE, 20);
-    driver.Wait(1);
+    driver.Wait(READING_SECONDS);
     const bool isFirstTime = !GameHandler::Instance()->HasEnterLesson();
     Click("Canvas/Play");
     if (isFirstTime) {
