@@ -22,12 +22,25 @@ protected:
         fs::create_directories(fs::path(fixture.path + "/" + file).parent_path());
         std::ofstream(fixture.path + "/" + file) << text;
     }
-    /// The game's own table, with `edit` applied to its text.
+    /// The game's own table, or the fixture's once edited, with `edit` applied to its text.
     void EditTable(const std::string& table, const std::function<void(std::string&)>& edit) {
-        std::ifstream original(ContentFolders().front() + "/tables/" + table + ".csv");
+        const std::string file = "/tables/" + table + ".csv";
+        std::ifstream original((fs::exists(fixture.path + file) ? fixture.path : ContentFolders().front()) +
+                               file);
         std::string text{std::istreambuf_iterator<char>(original), {}};
         edit(text);
         Write("tables/" + table + ".csv", text);
+    }
+    /// Replaces the first `from` in the row of `id`, and returns the number of its line; one fault a row is
+    /// told.
+    int ReplaceInRow(const std::string& table, int id, const std::string& from, const std::string& to) {
+        int line = 0;
+        EditTable(table, [&](std::string& text) {
+            const std::size_t at = text.find(from, text.find(fmt::format("\n{},", id)));
+            line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n')) + 1;
+            text.replace(at, from.size(), to);
+        });
+        return line;
     }
     void Check() {
         library.AddImporter(".tmx", ImportMap);
@@ -76,6 +89,29 @@ TEST_F(ContentFaults, CollidersOfNoSizeAndEmptiedTemplatesAreNamedWhereTheyAreWr
     EXPECT_EQ(log.TakeErrors("fixture/moon.yaml:1: expected a number from 0 to 500, found '1e9'"), 1);
     EXPECT_EQ(log.TakeErrors("fixture/emptied.yaml:1: expected a document"), 1);
     EXPECT_EQ(log.TakeErrors("fixture/hollow.yaml:1: expected a template to hold something"), 1);
+}
+
+TEST_F(ContentFaults, AWordOutsideAnEnumerationOfATableIsNamedWhereItIsWritten) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Spells", "release type"}, {"Spells", "expire type"},        {"Spells", "counted deed"},
+        {"Spells", "element"},      {"Items", "way to show an item"}, {"Weapons", "weapon hit"},
+    };
+    const int lines[] = {
+        ReplaceInRow("Spells", 30001, ",Instant,", ",Instantt,"),
+        ReplaceInRow("Spells", 30002, ",Duration,", ",Durations,"),
+        ReplaceInRow("Spells", 30005, ",Count,Dash,", ",Count,Dashes,"),
+        ReplaceInRow("Spells", 30008, ",metal,", ",iron,"),
+        ReplaceInRow("Items", 20003, ",OnPlayer,", ",OnPlayr,"),
+        ReplaceInRow("Weapons", 40006, ",BackToPlayer,", ",Boomerang,"),
+    };
+    Check();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [table, vocabulary] = cases[i];
+        EXPECT_EQ(
+            log.TakeErrors(fmt::format("tables/{}.csv:{}: expected a known {}", table, lines[i], vocabulary)),
+            1)
+            << vocabulary;
+    }
 }
 
 }  // namespace

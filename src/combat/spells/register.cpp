@@ -32,6 +32,15 @@ void RegisterSpells(Registry& registry) {
     registry.AddVocabulary("trigger type", [](std::string_view word, auto) {
         return std::ranges::count(TRIGGER_TYPES, word) > 0;
     });
+    registry.AddVocabulary("release type", [](std::string_view word, auto) {
+        return std::ranges::count(RELEASE_TYPES, word) > 0;
+    });
+    registry.AddVocabulary("expire type", [](std::string_view word, auto) {
+        return std::ranges::count(EXPIRE_TYPES, word) > 0;
+    });
+    registry.AddVocabulary("counted deed", [](std::string_view word, auto) {
+        return std::ranges::count(COUNTED_DEEDS, word) > 0;
+    });
     registry.AddCheck([] { CheckSpells(DungeonManager::Instance()->database.All<Spells>()); });
     NeedRows<Spells>(registry, "the rest after each jump", std::array{SpellUser::FULL_MOON});
 }

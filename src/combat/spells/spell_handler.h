@@ -12,6 +12,12 @@ struct Spells;
 
 /// In the order of the loadout.
 inline constexpr std::array<std::string_view, 4> TRIGGER_TYPES{"Dash", "Jump", "Attack", "Skill"};
+/// When a talisman's buffs begin: some time after its cast, or never.
+inline constexpr std::array<std::string_view, 2> RELEASE_TYPES{"Instant", "OnClick"};
+/// What ends a talisman's buffs: a number of deeds, or a time.
+inline constexpr std::array<std::string_view, 2> EXPIRE_TYPES{"Count", "Duration"};
+/// The deeds that a talisman ending after a number of them counts.
+inline constexpr std::array<std::string_view, 3> COUNTED_DEEDS{"Dash", "Jump", "Click"};
 
 /// The player's four talisman slots, the buffs of their casts, and every talisman that the dungeon drops.
 class SpellHandler : public MonoSingleton<SpellHandler> {

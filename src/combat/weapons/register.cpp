@@ -35,6 +35,8 @@ void RegisterWeapons(Registry& registry) {
     RegisterWeaponTasks(registry);
     RegisterWeaponScripts(registry);
     registry.AddCheck(CheckWeapons);
+    registry.AddVocabulary("weapon hit",
+                           [](std::string_view word, auto) { return word == WeaponCtrl::BACK_TO_PLAYER; });
     NeedRows<Items>(registry, "the weapon's scale",
                     std::array{WeaponManager::GIANT_BRACER, WeaponManager::GOLDEN_CIRCLET});
 }

@@ -40,7 +40,7 @@ void WeaponCtrl::Awake() {
     attack = bt->Variable<bool>("attack");
     if (weapon->canHold) bt->Set("holdingTime", weapon->maxHoldingTime);
     if (weapon->combo > 1) duringAttack = bt->Variable<bool>("duringAttack");
-    if (weapon->onHitEvent == "BackToPlayer") {
+    if (weapon->onHitEvent == BACK_TO_PLAYER) {
         numOnHand = bt->Variable<int>("numOnHand");
         numOnHand.Set(weapon->maxEffectsPerAttack);
     }

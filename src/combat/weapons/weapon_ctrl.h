@@ -11,6 +11,9 @@ struct Weapons;
 /// next. A tap weapon repeats while the button is down; a hold weapon charges, and strikes on release.
 class WeaponCtrl : public Component {
 public:
+    /// The one hit behaviour of a weapon's row: its thrown effects come back, and count what is in hand.
+    static constexpr std::string_view BACK_TO_PLAYER = "BackToPlayer";
+
     static void Describe(Type<WeaponCtrl>& type);
     void Awake() override;
     void OnDisable() override { StopListenToPlayerInput(); }

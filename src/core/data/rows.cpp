@@ -23,16 +23,16 @@ void Spells::Describe(Type<Spells>& type) {
         .Field("atk", &Spells::atk)
         .Field("consumeSP", &Spells::consumeSP)
         .Field("releaseAfter", &Spells::releaseAfter)
-        .Field("releaseType", &Spells::releaseType)
-        .Field("triggerType", &Spells::triggerType)
+        .Field("releaseType", &Spells::releaseType, "release type")
+        .Field("triggerType", &Spells::triggerType, "trigger type")
         .Field("methods", &Spells::methods)
         .Field("Buffs", &Spells::Buffs)
-        .Field("expireType", &Spells::expireType)
-        .Field("expireCountDownOn", &Spells::expireCountDownOn)
+        .Field("expireType", &Spells::expireType, "expire type")
+        .Field("expireCountDownOn", &Spells::expireCountDownOn, "counted deed")
         .Field("expireCondition", &Spells::expireCondition)
         .Field("describe", &Spells::describe)
         .Field("price", &Spells::price)
-        .Field("property", &Spells::property)
+        .Field("property", &Spells::property, "element")
         .Field("canGet", &Spells::canGet)
         .Field("pattern", &Spells::pattern);
 }
@@ -64,7 +64,7 @@ void Weapons::Describe(Type<Weapons>& type) {
         .Field("minProjectileSpeed", &Weapons::minProjectileSpeed)
         .Field("maxProjectileSpeed", &Weapons::maxProjectileSpeed)
         .Field("combo", &Weapons::combo)
-        .Field("onHitEvent", &Weapons::onHitEvent)
+        .Field("onHitEvent", &Weapons::onHitEvent, "weapon hit")
         .Field("hasAnimator", &Weapons::hasAnimator)
         .Field("canGet", &Weapons::canGet);
 }
@@ -79,7 +79,7 @@ void Items::Describe(Type<Items>& type) {
         .Field("describe", &Items::describe)
         .Field("price", &Items::price)
         .Field("level", &Items::level)
-        .Field("afterPick", &Items::afterPick)
+        .Field("afterPick", &Items::afterPick, "way to show an item")
         .Field("hasAnimator", &Items::hasAnimator)
         .Field("animatorController", &Items::animatorController)
         .Field("canGet", &Items::canGet);

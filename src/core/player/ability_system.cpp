@@ -7,11 +7,10 @@
 namespace cinnabar {
 
 SpiritAbilities ElementOf(std::string_view property) {
-    // In the order of the enum.
-    constexpr std::array<std::string_view, 5> WORDS{"metal", "wood", "water", "fire", "earth"};
-    const auto found = std::ranges::find(WORDS, property);
-    return found == WORDS.end() ? SpiritAbilities::Mysterious
-                                : static_cast<SpiritAbilities>(found - WORDS.begin());
+    const auto found = std::ranges::find(ELEMENT_WORDS, property);
+    if (found == ELEMENT_WORDS.end()) return SpiritAbilities::Mysterious;
+    if (*found == "mysterious") return SpiritAbilities::Mysterious;
+    return static_cast<SpiritAbilities>(found - ELEMENT_WORDS.begin());
 }
 
 void AbilitySystem::ResetAbility() {

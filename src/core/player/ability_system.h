@@ -10,6 +10,9 @@ constexpr auto NamesOf(SpiritAbilities) {
     return std::array{"Metal", "Wood", "Water", "Fire", "Earth", "Wind", "Thunder", "Mysterious"};
 }
 
+/// The words of a talisman's `property`, the first five in the order of the enum.
+inline constexpr std::array<std::string_view, 6> ELEMENT_WORDS{"metal", "wood",  "water",
+                                                               "fire",  "earth", "mysterious"};
 /// The element that a talisman's `property` names; any other word is mysterious.
 SpiritAbilities ElementOf(std::string_view property);
 

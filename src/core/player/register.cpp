@@ -1,4 +1,5 @@
 #include "app/modules.h"
+#include "core/player/ability_system.h"
 #include "core/player/ground_detction.h"
 #include "core/player/player_animation_ctrl.h"
 #include "core/player/player_ctrl.h"
@@ -8,6 +9,8 @@
 #include "core/player/player_normal_movement_state.h"
 #include "core/player/skin.h"
 #include "engine/scene/registry.h"
+
+#include <algorithm>
 
 namespace cinnabar {
 
@@ -23,6 +26,8 @@ void RegisterPlayer(Registry& registry) {
     registry.Add<RandomizePlayerSkin>("RandomizePlayerSkin");
     registry.Add<SkinCollectionCtrl>("SkinCollectionCtrl");
     registry.Add<GroundDetction>("GroundDetction");
+    registry.AddVocabulary(
+        "element", [](std::string_view word, auto) { return std::ranges::count(ELEMENT_WORDS, word) > 0; });
     registry.AddVocabulary("stat",
                            [](std::string_view key, auto) { return PlayerManager::IsChangeable(key); });
 }

@@ -6,6 +6,8 @@
 #include "dungeon/level/dungeon_manager.h"
 #include "engine/scene/registry.h"
 
+#include <algorithm>
+
 namespace cinnabar {
 
 void RegisterItems(Registry& registry) {
@@ -14,6 +16,9 @@ void RegisterItems(Registry& registry) {
         .Add<UISlot>("UISlot")
         .Add<ItemFollowPlayer>("ItemFollowPlayer")
         .Add<UIMoneyCtrl>("UIMoneyCtrl");
+    registry.AddVocabulary("way to show an item", [](std::string_view word, auto) {
+        return std::ranges::count(AFTER_PICK, word) > 0;
+    });
     registry.AddVocabulary("special effect",
                            [](std::string_view name, auto) { return SpecialEffects::Exists(name); });
     registry.AddCheck([] { SpecialEffects::Check(DungeonManager::Instance()->database.All<Items>()); });

@@ -23,6 +23,9 @@ public:
 };
 
 /// Trails after a point that moves with the player.
+/// How a picked item shows: worn on the player, or following the player.
+inline constexpr std::array<std::string_view, 2> AFTER_PICK{"OnPlayer", "FollowPlayer"};
+
 class ItemFollowPlayer : public Component {
 public:
     void LateUpdate() override;
