@@ -35,8 +35,6 @@ namespace {
 /// ten runs, or of 25 kilobytes a run, goes beyond these.
 constexpr long COUNT_SLACK = 8;
 constexpr double HEAP_SLACK = 0.02;
-/// Long enough for the fall to play out and the failure panel to open.
-constexpr float FAILURE_PANEL_SECONDS = 5;
 
 /// The parts of the interface that lie over the play area.
 constexpr std::array OVER_PLAY{"UI_Fight", "InputDevice"};
@@ -205,13 +203,17 @@ Json PlayRun(Driver& driver, const RunOptions& options) {
                    watch.Percent(), MOST_HIDDEN_PERCENT);
     }
     if (report.outcome == Pilot::Outcome::died && settings.onMoment) {
-        // The failure panel opens once the fall has played.
-        driver.Wait(FAILURE_PANEL_SECONDS);
+        Newcomer(driver).AwaitReviveOffer();
         settings.onMoment("failure-panel");
     }
-    if (report.outcome == Pilot::Outcome::won &&
-        (options.from == scenes::INTRO || options.from == scenes::HOME)) {
-        Newcomer(driver).GoHome();
+    const bool isOver = report.outcome == Pilot::Outcome::won || report.outcome == Pilot::Outcome::died;
+    if (isOver && (options.from == scenes::INTRO || options.from == scenes::HOME)) {
+        Newcomer newcomer(driver);
+        if (report.outcome == Pilot::Outcome::won) {
+            newcomer.GoHome();
+        } else {
+            newcomer.GiveUp();
+        }
         line["returned_to"] = Scenes::Get().Active();
     }
     return line;

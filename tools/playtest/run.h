@@ -43,9 +43,9 @@ private:
 };
 
 /// Lets the autopilot play a new run of a game that has just started, and describes how that went. From the
-/// intro it takes the whole way: title, tutorial, home, the levels, and after a win home again. From
-/// home, where the last run ended, it sets out as a player would. A run in which the disciple is hidden in
-/// more than half a percent of the frames of play is an error.
+/// intro it takes the whole way: title, tutorial, home, the levels, and home again after a win or a death.
+/// From home, where the last run ended, it sets out as a player would. A run in which the disciple is hidden
+/// in more than half a percent of the frames of play is an error.
 Json PlayRun(Driver& driver, const RunOptions& options);
 
 }  // namespace cinnabar

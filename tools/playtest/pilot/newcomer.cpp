@@ -9,6 +9,8 @@ namespace {
 
 /// Long enough to read the agreement, or to look at the title, and to hear its tune come in.
 constexpr float READING_SECONDS = 8;
+/// Long enough for the fall to play out and the failure panel to open.
+constexpr float FAILURE_PANEL_SECONDS = 5;
 
 }  // namespace
 
@@ -79,6 +81,19 @@ void Newcomer::SetOut() {
 void Newcomer::GoHome() {
     Click("UI/UI_Fail/Window/Home");
     Reach(scenes::HOME);
+}
+
+void Newcomer::AwaitReviveOffer() {
+    const GameObject& offer = Thing("UI/ReviveOffer");
+    if (!driver.WaitUntil([&] { return offer.IsActive(); }, FAILURE_PANEL_SECONDS))
+        throw std::runtime_error("no revive is offered after a death");
+}
+
+void Newcomer::GiveUp() {
+    AwaitReviveOffer();
+    Click("UI/ReviveOffer/Window/Decline");
+    driver.Wait(1);
+    GoHome();
 }
 
 void Newcomer::Reach(const std::string& scene, float seconds) {

@@ -21,6 +21,10 @@ public:
     void SetOut();
     /// From the results of a run.
     void GoHome();
+    /// Returns once the failure panel offers a revive after a death.
+    void AwaitReviveOffer();
+    /// From a death: declines the revive, and goes home from the results.
+    void GiveUp();
 
 private:
     void Reach(const std::string& scene, float seconds = 4);
