@@ -31,5 +31,13 @@ TEST(Script, ARestartBeginsTheGameAgainAtItsIntroOnTheSameSaves) {
     EXPECT_EQ(dumps[1]["save"]["PassLesson"], true) << "entering home is saved";
 }
 
+TEST(Script, ATalismanEquippedBeforeARestartIsStillOwned) {
+    LogWatch log;
+    Driver game;
+    const auto dumps = Play(game, "scene Level0\nconsole AddSpell 30001\nrestart\ndump\n");
+    ASSERT_EQ(dumps.size(), 1);
+    EXPECT_THAT(dumps[0]["save"]["collections"], testing::Contains(30001));
+}
+
 }  // namespace
 }  // namespace cinnabar
