@@ -187,7 +187,7 @@ bool SaveStore::OpenDisk() {
         fs::rename(path + "-journal", aside + "-journal", error);
         fs::rename(path, aside, error);
         if (error) {
-            // Left where it is, it is still read from, and never written over.
+            // Left where it is, it is read once into memory and never written over.
             Salvage(path);
             StopWriting(result);
             return false;

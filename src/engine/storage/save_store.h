@@ -61,6 +61,7 @@ private:
     void Salvage(const std::string& path);
     /// Writes every unwritten change in one transaction, or none.
     void WriteThrough();
+    /// Logs and reports the first of a run of saves that the disk refuses.
     void Failed(int failure);
     /// After this, what the store answers may not be what the file holds, so it is never written again.
     void StopWriting(int failure);
