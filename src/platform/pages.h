@@ -17,8 +17,8 @@ struct PlatformSettings {
     std::string agreementPage, privacyPage, communityPage;
 };
 
-/// Shows a web address, or a file of the content, in the system's browser. Without a window it is only
-/// logged.
+/// Shows a web address, or a file of the content, in the system's browser. Where none shows it, as always
+/// without a window, the player is told on the screen where the page is.
 void OpenPage(const std::string& page);
 
 }  // namespace cinnabar

@@ -7,6 +7,7 @@
 #include "core/player/player_manager.h"
 #include "core/ui/ui_fail_panel.h"
 #include "core/ui/ui_manager.h"
+#include "core/ui/ui_notices.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widgets.h"
@@ -190,7 +191,8 @@ TEST(LocalServices, TheAgreementIsAskedForUntilItIsAccepted) {
         game.Tap(dialog()->Require("Window/" + button)->Require<RectTransform>()->ScreenBox().Centre());
     };
     tap("Privacy");
-    EXPECT_EQ(log.Count("pages/privacy.html"), 1);
+    ASSERT_EQ(Notices::Get().Told().size(), 1) << "no browser shows it without a window";
+    EXPECT_THAT(Notices::Get().Told()[0], testing::EndsWith("pages/privacy.html"));
     tap("Decline");
     EXPECT_TRUE(Host().quitRequested);
 
@@ -200,6 +202,20 @@ TEST(LocalServices, TheAgreementIsAskedForUntilItIsAccepted) {
     EXPECT_EQ(Time::Scale(), 1);
     game.Restart();
     EXPECT_FALSE(dialog());
+}
+
+TEST(LocalServices, ACommunityPageThatNoBrowserShowsIsToldOnTheScreen) {
+    LogWatch log;
+    Driver game;
+    game.Scene(scenes::TITLE);
+    const Vec2 button = FindByName("Community")->Require<RectTransform>()->ScreenBox().Centre();
+    game.Tap(button);
+    game.Frames(2);
+    const Ref<GameObject> told = Stage().GetInChildren<UINotices>()->Owner().Require("Box/Text");
+    EXPECT_TRUE(told->IsActive());
+    EXPECT_THAT(told->Require<Text>()->text, testing::EndsWith("pages/community.html"));
+    game.Tap(button);
+    EXPECT_EQ(Notices::Get().Told().size(), 1) << "once is enough";
 }
 
 TEST(LocalServices, EveryChoiceOfTheAgreementShowsItIsHeld) {

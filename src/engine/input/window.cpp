@@ -72,10 +72,6 @@ void Window::Draw() {
     painter->Present();
 }
 
-void Window::Browse(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("cannot open {}: {}", address, SDL_GetError());
-}
-
 std::string Window::DataFolder(const std::string& program) {
     const char* data = SDL_getenv("XDG_DATA_HOME");
     const char* home = SDL_getenv("HOME");

@@ -22,8 +22,6 @@ public:
 
     /// The folder in the user's home where a program of this name keeps its data. It need not exist.
     static std::string DataFolder(const std::string& program);
-    /// Opens an address in the system's browser; a failure is logged.
-    static void Browse(const std::string& address);
 
 private:
     void Translate(const SDL_Event& event);
