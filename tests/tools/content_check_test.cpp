@@ -1,6 +1,7 @@
 #include "engine/scene/content_check.h"
 #include "app/folders.h"
 #include "app/game.h"
+#include "core/framework/sound_names.h"
 #include "engine/level/map_importer.h"
 #include "playtest/driver.h"
 #include "support/log_watch.h"
@@ -112,6 +113,22 @@ TEST_F(ContentFaults, AWordOutsideAnEnumerationOfATableIsNamedWhereItIsWritten) 
             1)
             << vocabulary;
     }
+}
+
+TEST_F(ContentFaults, ASoundThatNothingPlaysAndOneThatTheRulesMissAreNamedInTheSoundList) {
+    Write("fixture/sounds.yaml", R"(asset: AudioSO
+sfxs:
+  - {audioType: Victory, audioClips: []}
+  - {audioType: Jump, audioClips: []}
+  - {audioType: Jumpp, audioClips: []}
+)");
+    Check();
+    EXPECT_EQ(log.TakeErrors(
+                  "fixture/sounds.yaml:5: expected a sound that the rules or content play, found 'Jumpp'"),
+              1);
+    EXPECT_EQ(log.TakeErrors("fixture/sounds.yaml:2: expected the sound 'Dash', which the rules play"), 1);
+    EXPECT_EQ(log.TakeErrors("fixture/sounds.yaml:2: expected the sound"), sounds::FOR_RULES.size() - 2)
+        << "all but Jump";
 }
 
 }  // namespace

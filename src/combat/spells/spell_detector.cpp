@@ -57,7 +57,7 @@ void SpellDetector::OnBeginDrag(const Pointer& pointer) {
     // From where the finger came down, or a small drawing would lose the way that it takes to become a drag.
     data.lines.push_back({{pointer.pressPosition}});
     UpdateLines();
-    PlaySound("BrushStroke");
+    PlaySound(sounds::BRUSH_STROKE);
 }
 
 void SpellDetector::OnDrag(const Pointer& pointer) {

@@ -70,13 +70,13 @@ void SpellRecognize::OnRecognize(const RecognitionResult& result) {
     if (player.IsDead()) return;
     // The search ran on a snapshot, so its find may have left the slots since.
     if (std::ranges::count(recognizer->patterns, result.gesture) == 0) {
-        PlaySound("TalismanFailed");
+        PlaySound(sounds::TALISMAN_FAILED);
         return DisplayText("?");
     }
     const Spells& spell = RequireRow<Spells>(std::stoi(result.gesture->id));
     if (player.CurrentSP() < spell.consumeSP - player.SpellConsumeReduction) return;
 
-    PlaySound("TalismanRecognised");
+    PlaySound(sounds::TALISMAN_RECOGNISED);
     DisplayText(spell.showName);
     ShowPopUp(spell);
     events::FlashCurrentSpell.Emit(spell.ID);

@@ -52,7 +52,7 @@ void FallingRock::OnCollisionEnter(const Collision& collision) {
 }
 
 void FallingRock::PlaySfx() {
-    PlaySound("机关-石头刺下落");
+    PlaySound(sounds::FALLING_ROCK);
 }
 
 void DetectAndShoot::Describe(Type<DetectAndShoot>& type) {

@@ -8,6 +8,7 @@
 #include "core/framework/input_manager.h"
 #include "core/framework/notices.h"
 #include "core/framework/scene_handler.h"
+#include "core/framework/sound_check.h"
 #include "core/framework/sound_manager.h"
 #include "engine/scene/registry.h"
 
@@ -30,6 +31,7 @@ void RegisterFramework(Registry& registry) {
     registry.AddVocabulary("sound", [](std::string_view name, auto) {
         return SoundManager::Instance()->Has(std::string(name));
     });
+    registry.AddCheck(CheckSoundLists);
     registry.AddVocabulary("event", [](std::string_view name, auto) {
         return std::ranges::count(events::FOR_CONTENT, name) > 0;
     });

@@ -15,11 +15,11 @@ namespace {
 /// Empty where the music that is playing goes on.
 std::string MusicOf(const std::string& scene) {
     if (scene == scenes::TUTORIAL || scene == scenes::LEVEL_1 || scene == scenes::LEVEL_2)
-        return "BackGround";
-    if (scene == scenes::HOME) return "BackGround_Home";
+        return sounds::MUSIC_DUNGEON;
+    if (scene == scenes::HOME) return sounds::MUSIC_HOME;
     // The title has the sect's own tune, also heard under the agreement, in place of the run's.
-    if (scene == scenes::TITLE) return "BackGround_Sect";
-    return scene == scenes::LEVEL_3 ? "BackGround_3" : "";
+    if (scene == scenes::TITLE) return sounds::MUSIC_SECT;
+    return scene == scenes::LEVEL_3 ? sounds::MUSIC_PALACE : "";
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void SoundManager::Describe(Type<SoundManager>& type) {
 }
 
 void SoundManager::Start() {
-    DungeonManager::Instance()->EnterARoom.Add(this, [this] { PlayAudio("地牢房间切换"); });
+    DungeonManager::Instance()->EnterARoom.Add(this, [this] { PlayAudio(sounds::ROOM_CHANGE); });
 }
 
 void SoundManager::Update() {

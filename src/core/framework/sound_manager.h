@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/mono_singleton.h"
+#include "core/framework/sound_names.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 
@@ -82,9 +83,6 @@ private:
     RoutineHandle musicChange;
     Tween musicFade;
 };
-
-/// What the interface sounds when it is tapped.
-constexpr const char* UI_CLICK_SOUND = "点击UI";
 
 /// Short for asking the sound manager.
 inline void PlaySound(const std::string& name) {

@@ -59,15 +59,15 @@ void PlayerAnimationCtrl::PlayFootStep() {
         Physics::OverlapBox(Rect::Around(PlayerManager::Instance()->PlayerPosition(), {2, 2}));
     const bool isWading =
         std::ranges::any_of(around, [](const auto& collider) { return collider->HasTag("Water"); });
-    PlaySound(isWading ? "WaterFootStep" : "FootStep");
+    PlaySound(isWading ? sounds::WATER_FOOT_STEP : sounds::FOOT_STEP);
 }
 
 void PlayerAnimationCtrl::PlayJump() {
-    PlaySound("Jump");
+    PlaySound(sounds::JUMP);
 }
 
 void PlayerAnimationCtrl::PlayDash() {
-    PlaySound("Dash");
+    PlaySound(sounds::DASH);
 }
 
 void PlayerAnimationCtrl::ShowFailUI() {

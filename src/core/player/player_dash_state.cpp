@@ -58,7 +58,7 @@ void PlayerDashState::EnterBehaviour() {
     SetMeter(meter - 1);
     events::DashUsed.Emit();
     trail->Play();
-    PlaySound("Dash");
+    PlaySound(sounds::DASH);
     OnDashStart.Emit(dashDirection);
 }
 

@@ -27,7 +27,7 @@ void PlayerManager::SetCurrentHP(float value) {
 
     dead = true;
     playerCtrl->Owner().SetLayer(Utilities::LAYER_DEAD);
-    PlaySound("GameOver");
+    PlaySound(sounds::GAME_OVER);
     events::PlayerDie.Emit();
 }
 
@@ -38,7 +38,7 @@ void PlayerManager::PlayerDeductHP(int) {
     if (Time::Scale() == 0) return;
     if (dead || absInvinvible || invincible || Random().Chance(dodgeRate)) return;
     SetCurrentHP(currentHP - 1);
-    PlaySound("PlayerGetHit");
+    PlaySound(sounds::PLAYER_HIT);
     hitWindow.Stop();
     hitWindow = StartRoutine(HitWindow());
     hitEvent.Emit();
@@ -64,7 +64,7 @@ void PlayerManager::PlayerRecover() {
 void PlayerManager::StoreHP(float value) {
     if (value > currentHP) {
         heal->SetActive(true);
-        if (initPlayer) PlaySound("Recover");
+        if (initPlayer) PlaySound(sounds::RECOVER);
     }
     currentHP = Clamp(value, 0, maxHP);
 }

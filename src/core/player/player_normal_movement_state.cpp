@@ -32,7 +32,7 @@ void PlayerNormalMovementState::Awake() {
     actor->landed.Add(this, &PlayerNormalMovementState::OnLanded);
     OnGroundedJumpPerformed.Add(this, [this] { jumpCount = 0; });
     OnNotGroundedJumpPerformed.Add(this, &PlayerNormalMovementState::OnAirJump);
-    OnJumpPerformed.Add(this, [] { PlaySound("Jump"); });
+    OnJumpPerformed.Add(this, [] { PlaySound(sounds::JUMP); });
 }
 
 Ref<CharacterState> PlayerNormalMovementState::CheckExitTransition() {

@@ -40,7 +40,7 @@ void UISettingPanel::SwitchPanelDisplay() {
     if (ui->adjustButtonPanel->IsVisible()) return ui->CloseAdjustButtonPanel();
     if (ui->mapUI->IsVisible()) return ui->mapUI->SwitchMapFormat();
 
-    PlaySound(UI_CLICK_SOUND);
+    PlaySound(sounds::UI_CLICK);
     if (IsVisible()) {
         Hide();
         Time::SetScale(1);
@@ -82,7 +82,7 @@ void ToggleGroupCtrl::Start() {
 }
 
 void ToggleGroupCtrl::ToggleSwitch() {
-    if (ShowChosenPage()) PlaySound(UI_CLICK_SOUND);
+    if (ShowChosenPage()) PlaySound(sounds::UI_CLICK);
 }
 
 bool ToggleGroupCtrl::ShowChosenPage() {

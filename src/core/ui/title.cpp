@@ -73,7 +73,7 @@ void UIStartCanvas::Describe(Type<UIStartCanvas>& type) {
 }
 
 void UIStartCanvas::StartGame() {
-    PlaySound(UI_CLICK_SOUND);
+    PlaySound(sounds::UI_CLICK);
     GameHandler::Instance()->HasEnterLesson() ? SceneHandler::Instance()->SkipGuide() : Guid();
 }
 

@@ -6,7 +6,7 @@
 
 namespace cinnabar {
 
-UIClickSound::UIClickSound() : sound(UI_CLICK_SOUND) {}
+UIClickSound::UIClickSound() : sound(sounds::UI_CLICK) {}
 
 void UIClickSound::Describe(Type<UIClickSound>& type) {
     type.Field("sound", &UIClickSound::sound, "sound");

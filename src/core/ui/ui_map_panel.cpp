@@ -57,7 +57,7 @@ void UIMapPanel::Awake() {
 
 void UIMapPanel::Start() {
     InputManager::Instance()->UIMap->performed.Add(this, [this] {
-        PlaySound(UI_CLICK_SOUND);
+        PlaySound(sounds::UI_CLICK);
         SwitchMapFormat();
     });
     // A map left open would cover the next scene as it comes in.

@@ -26,14 +26,14 @@ void UIMoneyCtrl::DeductMoney(int price) {
 void UIMoneyCtrl::CompletePurchase(ShopItemCtrl& offer) {
     DeductMoney(offer.Price());
     offer.PlayerBoughtThisItem();
-    PlaySound("Purchase");
+    PlaySound(sounds::PURCHASE);
 }
 
 void UIMoneyCtrl::PlayerBuyShopItem() {
     const auto offer = events::PlayerBuyShopItem.Sender<ShopItemCtrl>();
     if (!offer || offer->IsEmpty()) return;
     if (PlayerManager::Instance()->Money() < offer->Price()) {
-        PlaySound("商店购买失效");
+        PlaySound(sounds::PURCHASE_FAILED);
         return Log::Info("NoMoney");
     }
     const GameObject& slot = offer->Owner();

@@ -56,9 +56,9 @@ void TriggerDoor::Describe(Type<TriggerDoor>& type) {
         .Method("OpenDoor", &TriggerDoor::OpenDoor)
         .Method("CloseDoor", &TriggerDoor::CloseDoor)
         .Method(
-            "PlaySound", +[](TriggerDoor&) { PlaySound("OpenStoneDoor"); })
+            "PlaySound", +[](TriggerDoor&) { PlaySound(sounds::OPEN_STONE_DOOR); })
         .Method(
-            "PlayCloseSound", +[](TriggerDoor&) { PlaySound("CloseStoneDoor"); });
+            "PlayCloseSound", +[](TriggerDoor&) { PlaySound(sounds::CLOSE_STONE_DOOR); });
 }
 
 void TriggerDoor::OnTriggerEnter(Collider& other) {
@@ -86,9 +86,9 @@ Routine TriggerDoor::Run(DoorState goal) {
 
 void LockedDoorCtrl::Describe(Type<LockedDoorCtrl>& type) {
     type.Method(
-            "PlayKeySound", +[](LockedDoorCtrl&) { PlaySound("UnlockDoor"); })
+            "PlayKeySound", +[](LockedDoorCtrl&) { PlaySound(sounds::UNLOCK_DOOR); })
         .Method(
-            "PlayOpenSound", +[](LockedDoorCtrl&) { PlaySound("OpenStoneDoor"); });
+            "PlayOpenSound", +[](LockedDoorCtrl&) { PlaySound(sounds::OPEN_STONE_DOOR); });
 }
 
 }  // namespace cinnabar

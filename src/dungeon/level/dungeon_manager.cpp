@@ -63,7 +63,7 @@ void DungeonManager::StartUp() {
     events::CheckToActivateChallengeRoom.Listen(this, [this] {
         if (currentRoomManager) currentRoomManager->ActivateChallengeRoom();
     });
-    events::PickUp.Listen(this, [] { PlaySound("PickUp"); });
+    events::PickUp.Listen(this, [] { PlaySound(sounds::PICK_UP); });
 }
 
 void DungeonManager::Start() {

@@ -32,7 +32,7 @@ void FragileBrick::OnTriggerEnter(Collider& other) {
 Routine FragileBrick::Crumble() {
     triggered = true;
     co_await Seconds(timeToStartDisappear);
-    PlaySound("BrickCrumble");
+    PlaySound(sounds::BRICK_CRUMBLE);
     // An odd number of halves ends unseen.
     const int halves = 2 * flashTimes + 1;
     const Tween flash = Tweens::Fade(*sr, 0, timeToDisappear / halves).Loops(halves, Loop::Yoyo);

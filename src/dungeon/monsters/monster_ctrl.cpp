@@ -20,7 +20,7 @@ constexpr LayerMask TERRAIN =
 constexpr float GROUND_PROBE_LENGTH = 1;
 constexpr float WALL_PROBE_LENGTH = 0.5f, WALL_PROBE_WIDTH = 0.1f, WALL_PROBE_CLEARANCE = 0.05f;
 
-constexpr auto HIT_SOUND = "怪物被打-符族";
+constexpr auto HIT_SOUND = sounds::MONSTER_HIT;
 constexpr float STAGGER_SHARE_OF_HP = 0.25f;
 constexpr float KNOCK_BACK_SCALE = 100;
 constexpr int SP_PER_ORB = 10;

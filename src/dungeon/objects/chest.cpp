@@ -91,7 +91,7 @@ bool ChestCtrl::RewardSpawn() {
         return false;
     }
     Require<Animator>()->Play("Open");
-    PlaySound("OpenChest");
+    PlaySound(sounds::OPEN_CHEST);
     DungeonManager::Instance()->openChestEvent.Emit();
     kind.yield(Position() + TO_MOUTH);
     return true;

@@ -51,9 +51,9 @@ void DropItemPickUp::OnTriggerEnter(Collider& other) {
 void DropItemPickUp::SendPickUpMessage() {
     const auto player = PlayerManager::Instance();
     if (id == DropItemIds::COIN || id == DropItemIds::INGOT) {
-        PlaySound("PickUpMoney");
+        PlaySound(sounds::PICK_UP_MONEY);
     } else if (id != DropItemIds::HEART || player->CurrentHP() < player->MaxHP()) {
-        PlaySound("PickUp");
+        PlaySound(sounds::PICK_UP);
     }
     events::PickUpDropItemFromGround.EmitFrom(Owner(), id);
 }

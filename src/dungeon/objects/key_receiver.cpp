@@ -65,7 +65,7 @@ void KeyReceiver::RespondToInteraction() {
 void KeyReceiver::TransferScene() {
     if (sceneName.empty()) {
         const std::string& here = Scenes::Get().Active();
-        if (here == scenes::HOME) PlaySound("家里跳下井");
+        if (here == scenes::HOME) PlaySound(sounds::INTO_THE_WELL);
         sceneName = "Level" + std::to_string(std::stoi(here.substr(here.find_first_not_of("Levl"))) + 1);
     }
     events::LoadScene.Emit(sceneName);
@@ -83,7 +83,7 @@ void KeyReceiver::OpenChest() {
 void KeyReceiver::UnlockDoor() {
     if (!UIDropItemCtrl::Instance()->UseKey()) return;
     Owner().Require("LockedDoor")->Require<Animator>()->Play("Open");
-    PlaySound("开启钥匙门");
+    PlaySound(sounds::OPEN_KEY_DOOR);
     Destroy(Owner().Require("Square"));
     const auto hint = Require<InteractionHint>();
     Destroy(hint->hintObject);

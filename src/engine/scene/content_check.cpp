@@ -19,6 +19,7 @@ struct Findings {
     std::set<std::string, std::less<>> used;
     std::vector<Template> inlineTemplates;
     std::vector<std::function<void()>> unsettledWords;
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> written;
 };
 
 std::optional<Findings> findings;
@@ -63,14 +64,19 @@ std::vector<std::string> ContentCheck::Run() {
         if (type->create) Offered(name);
     }
 
+    const auto checkInlineTemplates = [] {
+        while (!findings->inlineTemplates.empty()) {
+            for (const Template& source : std::exchange(findings->inlineTemplates, {})) {
+                Guarded(Stage(), [&] { CheckTemplate(source); });
+            }
+        }
+    };
     for (const Document& document : world.Content().Documents())
         Guarded(Stage(), [&] { CheckDocument(document); });
+    // The further checks may ask what content has written anywhere.
+    checkInlineTemplates();
     for (const auto& check : world.Types().checks) Guarded(Stage(), check);
-    while (!findings->inlineTemplates.empty()) {
-        for (const Template& source : std::exchange(findings->inlineTemplates, {})) {
-            Guarded(Stage(), [&] { CheckTemplate(source); });
-        }
-    }
+    checkInlineTemplates();
 
     // A base class's own code runs in every object of a class derived from it.
     std::map<const TypeInfo*, std::string> names;
@@ -107,6 +113,7 @@ void ContentCheck::Word(std::string_view vocabulary, const Value& value, Ref<Gam
     // "$name" stands for a variable, whose value is only known in play.
     if (!value.IsScalar() || value.AsString().empty() || value.AsString().starts_with('$')) return;
 
+    findings->written[std::string(vocabulary)].insert(value.AsString());
     const auto& vocabularies = World::Current().Types().vocabularies;
     const auto knows = vocabularies.find(vocabulary);
     if (knows == vocabularies.end()) value.Fail(fmt::format("no module has the vocabulary '{}'", vocabulary));
@@ -115,6 +122,12 @@ void ContentCheck::Word(std::string_view vocabulary, const Value& value, Ref<Gam
     };
     if (!target) return lookUp();
     findings->unsettledWords.push_back(lookUp);
+}
+
+bool ContentCheck::IsWritten(std::string_view vocabulary, std::string_view word) {
+    if (!findings) return false;
+    const auto words = findings->written.find(vocabulary);
+    return words != findings->written.end() && words->second.contains(word);
 }
 
 void ContentCheck::SettleWords() {

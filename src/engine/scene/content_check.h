@@ -18,6 +18,9 @@ public:
     static void Offered(std::string_view name);
     /// Fails unless the text in `value`, or each text in a list, is empty or a word of the vocabulary.
     static void Word(std::string_view vocabulary, const Value& value, Ref<GameObject> target = {});
+    /// Whether content writes the word where a word of the vocabulary belongs. Whole once every document
+    /// has been read, as it has when the further checks of the `Registry` run.
+    static bool IsWritten(std::string_view vocabulary, std::string_view word);
     /// Words meant for an object are only looked up now, when its fields have been read.
     static void SettleWords();
     /// A template was written in place, so no document will lead to it.

@@ -21,7 +21,7 @@ constexpr int RIGHT_HAND = 1, LEFT_HAND = 2;
 constexpr Vec2 TO_LEFT_PART{7, 4}, TO_RIGHT_PART{-7, 4};
 constexpr float VOLLEY_INTERVAL = 0.8f;
 constexpr int VOLLEY_GROWTH = 2;
-constexpr auto HIT_SOUND = "MonsterGetHit";
+constexpr auto HIT_SOUND = sounds::BOSS_PART_HIT;
 
 }  // namespace
 

@@ -21,7 +21,7 @@ void BossHorse::Describe(Type<BossHorse>& type) {
 
 void BossHorse::OnDestroy() {
     // Only a defeat is cheered: the horse is also destroyed when the player dies or leaves the level.
-    if (isDefeated) PlaySound("击败boss");
+    if (isDefeated) PlaySound(sounds::BOSS_DEFEATED);
 }
 
 void BossHorse::ChooseAttackIndex() {
