@@ -15,12 +15,16 @@
 namespace cinnabar {
 namespace {
 
+std::string SetAsideLine(const SaveTrouble& trouble) {
+    if (trouble.broughtBack == 0) return fmt::format("存档损坏，已另存为 {}", trouble.name);
+    return fmt::format("存档损坏，已另存为 {}，读得出的都已取回", trouble.name);
+}
+
 void TellSaveTroubles() {
     for (const SaveTrouble& trouble : SaveStore::Get().TakeTroubles()) {
         switch (trouble.kind) {
             case SaveTrouble::Kind::FileSetAside:
-                Notices::Get().Tell("save file set aside as " + trouble.name,
-                                    fmt::format("存档损坏，已另存为 {}", trouble.name));
+                Notices::Get().Tell("save file set aside as " + trouble.name, SetAsideLine(trouble));
                 break;
             case SaveTrouble::Kind::CannotWrite:
                 Notices::Get().Tell("save cannot be written", "无法写入存档，稍后会再试");

@@ -172,7 +172,7 @@ void SaveStore::WriteFile(const std::string& name, std::string_view bytes) {
     if (written && !error) return;
     fs::remove(draft, error);
     Log::Warning("cannot write {}", path);
-    if (Exists()) Get().Report(SaveTrouble::Kind::CannotWrite);
+    if (Exists()) Get().Report({SaveTrouble::Kind::CannotWrite});
 }
 
 bool SaveStore::OpenDisk() {
@@ -193,8 +193,8 @@ bool SaveStore::OpenDisk() {
             return false;
         }
         Log::Warning("the save file is damaged; it is kept as {}", aside);
-        Report(SaveTrouble::Kind::FileSetAside, fs::path(aside).filename().string());
-        Salvage(aside);
+        const std::size_t broughtBack = Salvage(aside);
+        Report({SaveTrouble::Kind::FileSetAside, fs::path(aside).filename().string(), broughtBack});
         result = Open(path, database);
     }
     if (result == SQLITE_OK) return true;
@@ -210,7 +210,7 @@ bool SaveStore::OpenDisk() {
     return false;
 }
 
-void SaveStore::Salvage(const std::string& path) {
+std::size_t SaveStore::Salvage(const std::string& path) {
     sqlite3* damaged = nullptr;
     // Immutable, SQLite neither locks the file nor plays a journal back into it.
     sqlite3_open_v2(fmt::format("file:{}?immutable=1", UriPath(path)).c_str(), &damaged,
@@ -229,6 +229,7 @@ void SaveStore::Salvage(const std::string& path) {
     sqlite3_close(damaged);
     for (auto& [key, text] : found) unwritten.try_emplace(key, std::move(text));
     Log::Warning("{} saved entries came back from {}", found.size(), path);
+    return found.size();
 }
 
 void SaveStore::WriteThrough() {
@@ -260,7 +261,7 @@ void SaveStore::Failed(int failure) {
     isFailing = true;
     Log::Error("cannot save to {} ({}); what is saved is kept, and each save tries again", StorePath(),
                sqlite3_errstr(failure));
-    Report(SaveTrouble::Kind::CannotWrite);
+    Report({SaveTrouble::Kind::CannotWrite});
 }
 
 void SaveStore::StopWriting(int failure) {
@@ -268,11 +269,11 @@ void SaveStore::StopWriting(int failure) {
     mayWrite = false;
     Log::Error("cannot read {} ({}); it is left alone, and what is saved lasts only until the game is closed",
                StorePath(), sqlite3_errstr(failure));
-    Report(SaveTrouble::Kind::CannotRead);
+    Report({SaveTrouble::Kind::CannotRead});
 }
 
-void SaveStore::Report(SaveTrouble::Kind kind, std::string name) {
-    troubles.push_back({kind, std::move(name)});
+void SaveStore::Report(SaveTrouble trouble) {
+    troubles.push_back(std::move(trouble));
 }
 
 void RegisterStorage(Registry& registry) {

@@ -22,6 +22,8 @@ struct SaveTrouble {
 
     Kind kind;
     std::string name{};
+    /// Of a file set aside: how many of its entries came back.
+    std::size_t broughtBack = 0;
 
     bool operator==(const SaveTrouble&) const = default;
 };
@@ -57,15 +59,15 @@ private:
     /// Opens the file in the data folder, setting a damaged one aside; a failure is logged and reported.
     bool OpenDisk();
     /// Brings back into `unwritten` what can still be read from `path`, which stays as it is, except where
-    /// `unwritten` already holds something newer.
-    void Salvage(const std::string& path);
+    /// `unwritten` already holds something newer; returns how many entries could be read.
+    std::size_t Salvage(const std::string& path);
     /// Writes every unwritten change in one transaction, or none.
     void WriteThrough();
     /// Logs and reports the first of a run of saves that the disk refuses.
     void Failed(int failure);
     /// After this, what the store answers may not be what the file holds, so it is never written again.
     void StopWriting(int failure);
-    void Report(SaveTrouble::Kind kind, std::string name = {});
+    void Report(SaveTrouble trouble);
 
     sqlite3* database = nullptr;
     Changes unwritten;

@@ -20,7 +20,8 @@
 namespace cinnabar {
 
 void PrintTo(const SaveTrouble& trouble, std::ostream* out) {
-    *out << "trouble " << static_cast<int>(trouble.kind) << " '" << trouble.name << "'";
+    *out << "trouble " << static_cast<int>(trouble.kind) << " '" << trouble.name << "' "
+         << trouble.broughtBack;
 }
 
 namespace {
@@ -135,8 +136,9 @@ TEST_F(Store, WhatCanStillBeReadFromADamagedFileComesBackAndTheFileIsKeptAsItWas
 
     Start();
     EXPECT_EQ(Read(file + ".damaged-1"), bytes);
-    EXPECT_THAT(Saves().TakeTroubles(), ElementsAre(SaveTrouble{Kind::FileSetAside, "save.db.damaged-1"}));
     const auto entries = Saves().Entries();
+    EXPECT_THAT(Saves().TakeTroubles(),
+                ElementsAre(SaveTrouble{Kind::FileSetAside, "save.db.damaged-1", entries.size()}));
     EXPECT_GE(entries.size(), ROWS - 2u);
     EXPECT_TRUE(Saves().KeyExists(fmt::format("key {:02}", ROWS - 1))) << "rows beyond the damage come back";
     for (const auto& [key, text] : entries) EXPECT_EQ(text, value(std::stoi(key.substr(4)))) << key;
@@ -154,6 +156,7 @@ TEST_F(Store, AFileOfNoiseIsSetAsideWholeAndTheGameBeginsAfresh) {
     Write(file, noise);
     Start();
     EXPECT_EQ(Read(file + ".damaged-1"), noise);
+    EXPECT_THAT(Saves().TakeTroubles(), ElementsAre(SaveTrouble{Kind::FileSetAside, "save.db.damaged-1"}));
     EXPECT_THAT(Saves().Entries(), testing::IsEmpty());
     Saves().SaveText("SaveData", "wins 1");
     Start();
