@@ -106,7 +106,10 @@ TEST_F(Store, SavesThatTheDiskRefusedReachItWithTheFirstSaveThatItTakes) {
 }
 
 TEST_F(Store, AFileThatCannotBeWrittenKeepsItsLastGoodCopyAndLeavesNoDraft) {
+    // As a process killed while writing leaves it.
+    Write(folder + "/disciple.png.new", "half a sk");
     Start();
+    EXPECT_FALSE(fs::exists(folder + "/disciple.png.new"));
     SaveStore::WriteFile("disciple.png", "the first skin");
     {
         const FullDisk full;
