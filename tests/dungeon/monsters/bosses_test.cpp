@@ -179,6 +179,7 @@ TEST_F(Bosses, TheKingFallsHandsFirstAndTheFounderEndsTheRun) {
     ASSERT_TRUE(Slay(King()));
     EXPECT_FALSE(Stage().GetInChildren<Boss3Ctrl>());
     EXPECT_EQ(Dialogue::Get().Variable("通关次数"), 1);
+    EXPECT_EQ(SoundManager::Instance()->Music(), "BackGround_Sect");
 
     for (int step = 0; step < 40; ++step) WalkTowards(0, 1);
     for (int press = 0; press < 12 && !IsShown("UI_Fail"); ++press) game.Press("E");
