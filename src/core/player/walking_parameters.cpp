@@ -37,7 +37,7 @@ void VerticalMovementParameters::Describe(Type<VerticalMovementParameters>& type
         .Field("canJumpOnUnstableGround", &Self::canJumpOnUnstableGround)
         .Field("canJumpDown", &Self::canJumpDown)
         .Field("filterByTag", &Self::filterByTag)
-        .Field("jumpDownTag", &Self::jumpDownTag)
+        .Field("jumpDownTag", &Self::jumpDownTag, "tag")
         .Field("jumpDownDistance", &Self::jumpDownDistance)
         .Field("jumpDownVerticalVelocity", &Self::jumpDownVerticalVelocity);
 }

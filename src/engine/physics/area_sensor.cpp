@@ -6,7 +6,7 @@
 namespace cinnabar {
 
 void AreaSensor::Describe(Type<AreaSensor>& type) {
-    type.Field("detects", &AreaSensor::detects)
+    type.Field("detects", &AreaSensor::detects, "tag")
         .Field("named", &AreaSensor::named)
         .Field("onDetected", &AreaSensor::onDetected)
         .Field("onLost", &AreaSensor::onLost);
