@@ -15,6 +15,22 @@ namespace {
 
 constexpr std::string_view SKINS_KEY = "PersonSkin";
 
+void TellSetAside(std::string_view what, const std::vector<std::string>& keys) {
+    Notices::Get().Tell(SKINS_KEY, fmt::format("英杰殿的{}损坏，已另存为 {}", what, fmt::join(keys, "、")));
+}
+
+/// A list that cannot be read is set aside whole, and the room stays empty.
+std::optional<std::vector<std::string>> LoadSkins() {
+    const auto text = SaveStore::Get().LoadText(SKINS_KEY);
+    if (!text) return {};
+    try {
+        return Json::parse(*text).get<std::vector<std::string>>();
+    } catch (const std::exception& error) {
+        TellSetAside("留影名册", {SaveStore::Get().SetAside(SKINS_KEY, error.what())});
+        return {};
+    }
+}
+
 /// Each entry that is no skin moves to a key of its own, so that nothing is lost and the rest still show.
 std::vector<std::string> SetAsideDamaged(std::vector<std::string> skins) {
     std::vector<std::string> kept, asideKeys;
@@ -31,8 +47,7 @@ std::vector<std::string> SetAsideDamaged(std::vector<std::string> skins) {
     }
     if (asideKeys.empty()) return kept;
     SaveValue(SKINS_KEY, kept);
-    Notices::Get().Tell(SKINS_KEY, fmt::format("英杰殿有 {} 幅留影已损坏，另存为 {}，其余照常陈列。",
-                                               asideKeys.size(), fmt::join(asideKeys, "、")));
+    TellSetAside(fmt::format(" {} 幅留影", asideKeys.size()), asideKeys);
     return kept;
 }
 
@@ -47,7 +62,7 @@ void PersonRoom::Start() {
 }
 
 void PersonRoom::ShowPersonSkin() {
-    auto stored = LoadValue<std::vector<std::string>>(SKINS_KEY);
+    auto stored = LoadSkins();
     if (!stored) return;
     const std::vector<std::string> skins = SetAsideDamaged(std::move(*stored));
     const auto stands = trans->GetAllInChildren<SkinCollectionCtrl>();

@@ -234,8 +234,17 @@ TEST_F(HomeTest, TheHallOfHeroesSetsAsideWhatIsNoSkinAndShowsTheLatestEightOfThe
     }
     ASSERT_EQ(Notices::Get().Told().size(), 1u);
     EXPECT_THAT(Notices::Get().Told()[0],
-                testing::HasSubstr("4 幅留影已损坏，另存为 PersonSkin[3].damaged-1、"));
+                testing::HasSubstr("英杰殿的 4 幅留影损坏，已另存为 PersonSkin[3].damaged-1、"));
     EXPECT_EQ(log.Count("it is kept as 'PersonSkin["), 4);
+}
+
+TEST_F(HomeTest, TheHallOfHeroesSetsAsideAListOfSkinsThatCannotBeRead) {
+    SaveStore::Get().SaveText("PersonSkin", "[\"{\\\"base64");
+    PassDoor("Courtyard/HallOfHeroes/Door");
+    EXPECT_FALSE(Thing("HallOfHeroes/Stands").Child(0)->Require("Skin")->ActiveSelf());
+    EXPECT_EQ(SaveStore::Get().LoadText("PersonSkin.damaged-1"), "[\"{\\\"base64");
+    EXPECT_THAT(Notices::Get().Told(),
+                testing::ElementsAre("英杰殿的留影名册损坏，已另存为 PersonSkin.damaged-1"));
 }
 
 }  // namespace
