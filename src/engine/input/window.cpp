@@ -1,6 +1,7 @@
 #include "engine/input/window.h"
 
 #include "engine/base/log.h"
+#include "engine/input/desktop.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sdl_surface.h"
@@ -47,6 +48,7 @@ Window::Window(const std::string& title, Vec2 size) {
         throw std::runtime_error("cannot open a window: no display was found");
     }
     painter = std::make_unique<Painter>(window);
+    canFillScreen = CanFillScreen(window);
 }
 
 Window::~Window() {
@@ -57,8 +59,15 @@ Window::~Window() {
 
 Vec2 Window::Size() const {
     int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &width, &height);
     return {std::max(width, 1), std::max(height, 1)};
+}
+
+Vec2 Window::FromTop(int x, int y) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const Vec2 pixels = Size(), scale = pixels / Vec2(std::max(width, 1), std::max(height, 1));
+    return {x * scale.x, pixels.y - y * scale.y};
 }
 
 void Window::PollEvents() {
@@ -82,7 +91,7 @@ void Window::Translate(const SDL_Event& event) {
     using Kind = PointerEvent::Kind;
     Input& input = Input::Get();
     const auto mouse = [&](Kind kind, int x, int y) {
-        input.Push(PointerEvent{kind, PointerEvent::MOUSE, {x, Size().y - y}});
+        input.Push(PointerEvent{kind, PointerEvent::MOUSE, FromTop(x, y)});
     };
     const auto finger = [&](Kind kind) {
         input.Push(PointerEvent{kind, static_cast<int>(event.tfinger.fingerId & INT32_MAX),
@@ -149,7 +158,8 @@ void Window::TranslatePad(const SDL_Event& event) {
 
 void Window::FollowWishes() {
     const Graphics& wishes = Graphics::Get();
-    if (std::exchange(fullScreen, wishes.fullScreen) != wishes.fullScreen) {
+    if (const bool wanted = wishes.fullScreen && canFillScreen; wanted != fullScreen) {
+        fullScreen = wanted;
         SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
     if (wishes.cursor && std::exchange(cursorSprite, wishes.cursor.get()) != wishes.cursor.get()) {

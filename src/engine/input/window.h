@@ -15,6 +15,8 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
+    /// Of the picture that is drawn, in pixels, which the world is laid out for. It may differ from the size
+    /// of the window on the desktop, which the system may count in larger points.
     Vec2 Size() const;
     /// Queues the waiting events with the current world's input, and keeps its screen size up to date.
     void PollEvents();
@@ -27,10 +29,15 @@ private:
     void Translate(const SDL_Event& event);
     void TranslatePad(const SDL_Event& event);
     void FollowWishes();
+    /// A point that the system reports in the window's points from its top left, in pixels from the bottom
+    /// left.
+    Vec2 FromTop(int x, int y) const;
 
     SDL_Window* window = nullptr;
     std::unique_ptr<Painter> painter;
     bool fullScreen = false;
+    /// Without it the window keeps its size whatever is wished, so that what is laid out is what is drawn.
+    bool canFillScreen = true;
     const Sprite* cursorSprite = nullptr;
     SDL_Cursor* cursor = nullptr;
 };
