@@ -134,7 +134,10 @@ void SoundManager::FadeMusicTo(float volume, float duration) {
     musicFade = Tween(*this, duration, [this, from = currentBGM->Volume(), volume](float share) {
         currentBGM->SetVolume(Lerp(from, volume, share));
     });
-    musicFade.With(volume > 0 ? Ease::InSine : Ease::OutQuad).InRealTime();
+    musicFade.InRealTime();
+    // A tune comes in evenly, to be heard within a moment of the last one's end: easing it in would leave
+    // the screen silent for seconds. The last one goes out fast, then lingers, as tweens ease by default.
+    if (volume > 0) musicFade.With(Ease::Linear);
 }
 
 Routine SoundManager::ChangeMusic(Asset<AudioClip> next) {
