@@ -8,6 +8,12 @@
 #include <algorithm>
 
 namespace cinnabar {
+namespace {
+
+/// A tenth of a second.
+constexpr int FRAMES_BETWEEN_LOOKS = 6;
+
+}  // namespace
 
 void SeeThrough::Describe(Type<SeeThrough>& type) {
     type.Field("faded", &SeeThrough::faded)
@@ -43,16 +49,19 @@ float SeeThrough::RestingOpacity() const {
     return resting;
 }
 
-bool SeeThrough::IsInTheWay() const {
+bool SeeThrough::IsInTheWay() {
     const Camera* camera = canvas->worldCamera.Get();
     if (!camera) return false;
     if (!camera->IsRunning()) return false;
-    std::optional<Rect> drawn;
-    for (const DrawnGraphic& graphic : DrawnBelow(Owner())) {
-        drawn = drawn ? drawn->Joined(graphic.screenBox) : graphic.screenBox;
+    if (--framesToLookAgain <= 0) {
+        framesToLookAgain = FRAMES_BETWEEN_LOOKS;
+        footprint.reset();
+        for (const DrawnGraphic& graphic : DrawnBelow(Owner())) {
+            footprint = footprint ? footprint->Joined(graphic.screenBox) : graphic.screenBox;
+        }
     }
-    if (!drawn) return false;
-    const Rect screen = drawn->Grown(Vec2(margin * canvas->Owner().Scale().y));
+    if (!footprint) return false;
+    const Rect screen = footprint->Grown(Vec2(margin * canvas->Owner().Scale().y));
     const Rect world{camera->ScreenToWorld(screen.min), camera->ScreenToWorld(screen.max)};
     return !Physics::OverlapBox(world, canvas->inSight).empty();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace cinnabar {
 
 class Canvas;
@@ -18,7 +20,7 @@ public:
 
 private:
     /// Whether anything kept in sight lies behind it, or within `margin` of it.
-    bool IsInTheWay() const;
+    bool IsInTheWay();
     /// What its groups and theirs above leave of its opacity.
     float RestingOpacity() const;
 
@@ -31,6 +33,10 @@ private:
     float margin = 32;
     float opacity = 1;
     Ref<Canvas> canvas;
+    /// Around what it draws, on the screen; looked for again every few frames, as it seldom moves and costs
+    /// more to find than what lies behind it.
+    std::optional<Rect> footprint;
+    int framesToLookAgain = 0;
 };
 
 }  // namespace cinnabar
