@@ -87,11 +87,14 @@ std::string UriPath(const std::string& path) {
     return uri;
 }
 
-/// A draft is never a save: a process that was killed while writing one leaves it behind.
+/// A draft is never a save: a process that was killed while writing one leaves it behind, here or in the
+/// folders of the local cloud copy.
 void RemoveDrafts(const std::string& folder) {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.path().extension() == DRAFT) fs::remove(entry.path(), error);
+    std::error_code error, ignored;
+    const fs::recursive_directory_iterator end;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == DRAFT) fs::remove(entry->path(), ignored);
     }
 }
 

@@ -227,7 +227,11 @@ TEST_F(Saves, ADamagedCloudCopyIsSetAsideAndTheProgressUploadedInItsPlace) {
 }
 
 TEST_F(Saves, AFailedCloudWriteLeavesTheGoodSlotAndNoDraft) {
+    // As a process killed while it uploaded leaves it.
+    fs::create_directories(fs::path(Slot()).parent_path());
+    std::ofstream(Slot() + ".new") << "SaveData\n{\"Boss";
     Driver game(Settings());
+    EXPECT_FALSE(fs::exists(Slot() + ".new"));
     Handler().SetBoss1(1);
     CloudArhiveManager::Instance()->SaveData();
     game.Frames(2);
