@@ -49,9 +49,21 @@ void GameHandler::WatchAdRecover() {
 
 void GameHandler::SavePersonSkinWhenSuccess() {
     if (!currentSkin) return Log::Warning("there is no skin to save");
-    auto personSkins = LoadValue<std::vector<std::string>>(SKINS_KEY).value_or(std::vector<std::string>{});
+    std::vector<std::string> personSkins = LoadPersonSkins();
     personSkins.push_back(SaveTextureToJson(*currentSkin));
     SaveValue(SKINS_KEY, personSkins);
+}
+
+std::vector<std::string> GameHandler::LoadPersonSkins() {
+    const auto text = SaveStore::Get().LoadText(SKINS_KEY);
+    if (!text) return {};
+    try {
+        return Json::parse(*text).get<std::vector<std::string>>();
+    } catch (const std::exception& error) {
+        const std::string aside = SaveStore::Get().SetAside(SKINS_KEY, error.what());
+        Notices::Get().Tell(aside, fmt::format("英杰殿的留影名册损坏，已另存为 {}", aside));
+        return {};
+    }
 }
 
 std::string GameHandler::SaveTextureToJson(const Texture& texture) {

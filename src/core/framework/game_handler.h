@@ -42,6 +42,9 @@ public:
 
     /// Appends the current skin to the stored skins of winning runs.
     void SavePersonSkinWhenSuccess();
+    /// The stored skins of winning runs, the oldest first. A list that cannot be read is set aside whole,
+    /// with a notice, and none come back.
+    static std::vector<std::string> LoadPersonSkins();
     static std::string SaveTextureToJson(const Texture& texture);
 
     Ref<Camera> mainCamera;

@@ -1,6 +1,7 @@
 #include "dungeon/home/person_room.h"
 
 #include "core/framework/events.h"
+#include "core/framework/game_handler.h"
 #include "core/framework/notices.h"
 #include "core/player/skin.h"
 #include "engine/scene/type.h"
@@ -14,22 +15,6 @@ namespace cinnabar {
 namespace {
 
 constexpr std::string_view SKINS_KEY = "PersonSkin";
-
-void TellSetAside(std::string_view what, const std::vector<std::string>& keys) {
-    Notices::Get().Tell(SKINS_KEY, fmt::format("英杰殿的{}损坏，已另存为 {}", what, fmt::join(keys, "、")));
-}
-
-/// A list that cannot be read is set aside whole, and the room stays empty.
-std::optional<std::vector<std::string>> LoadSkins() {
-    const auto text = SaveStore::Get().LoadText(SKINS_KEY);
-    if (!text) return {};
-    try {
-        return Json::parse(*text).get<std::vector<std::string>>();
-    } catch (const std::exception& error) {
-        TellSetAside("留影名册", {SaveStore::Get().SetAside(SKINS_KEY, error.what())});
-        return {};
-    }
-}
 
 /// Each entry that is no skin moves to a key of its own, so that nothing is lost and the rest still show.
 std::vector<std::string> SetAsideDamaged(std::vector<std::string> skins) {
@@ -47,7 +32,8 @@ std::vector<std::string> SetAsideDamaged(std::vector<std::string> skins) {
     }
     if (asideKeys.empty()) return kept;
     SaveValue(SKINS_KEY, kept);
-    TellSetAside(fmt::format(" {} 幅留影", asideKeys.size()), asideKeys);
+    Notices::Get().Tell(SKINS_KEY, fmt::format("英杰殿的 {} 幅留影损坏，已另存为 {}", asideKeys.size(),
+                                               fmt::join(asideKeys, "、")));
     return kept;
 }
 
@@ -62,9 +48,7 @@ void PersonRoom::Start() {
 }
 
 void PersonRoom::ShowPersonSkin() {
-    auto stored = LoadSkins();
-    if (!stored) return;
-    const std::vector<std::string> skins = SetAsideDamaged(std::move(*stored));
+    const std::vector<std::string> skins = SetAsideDamaged(GameHandler::LoadPersonSkins());
     const auto stands = trans->GetAllInChildren<SkinCollectionCtrl>();
     const std::size_t shown = std::min(skins.size(), stands.size()), first = skins.size() - shown;
     for (std::size_t i = 0; i < shown; ++i) stands[i]->Show(skins[first + i]);
