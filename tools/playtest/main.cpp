@@ -125,23 +125,24 @@ int main(int argc, char** argv) {
         if (!settings.dataFolder.empty()) MakeSaveFolder(settings.dataFolder);
         if (*run || *monkey) {
             std::optional<Driver> driver;
+            // Goes before the world it listens to.
+            std::optional<SoundTape> tape;
+            const auto listen = [&tape, &sound] {
+                if (!sound.empty()) tape.emplace();
+            };
             Json firstFootprint;
             const auto [first, last] = ReadSeeds(seeds);
             for (int seed = first; seed <= last; ++seed) {
                 errors.clear();
                 settings.seed = seed;
                 const bool isFirstStart = *run && options.from == scenes::INTRO;
-                std::optional<SoundTape> tape;
-                const auto listen = [&] {
-                    if (!sound.empty()) tape.emplace();
-                };
                 if (driver && options.inOneGame) {
                     driver->Reseed(seed);
                     listen();
                 } else {
                     driver.reset();
                     // Before the managers start, to hear the agreement from its first note.
-                    driver.emplace(settings, [&] {
+                    driver.emplace(settings, [listen, isFirstStart] {
                         listen();
                         if (!isFirstStart) RememberConsent();
                     });
@@ -155,6 +156,8 @@ int main(int argc, char** argv) {
                         silence["longest"] > SoundTape::LONGEST_SILENCE)
                         Log::Error("the game falls silent for {} s from {} s on",
                                    silence["longest"].get<double>(), silence["from"].get<double>());
+                    // What it heard is not the game's to hold.
+                    tape.reset();
                 }
                 if (options.inOneGame) {
                     driver->Wait(SETTLING_SECONDS);
