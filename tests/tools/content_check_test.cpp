@@ -80,16 +80,20 @@ TEST_F(ContentFaults, ATableWithoutTheRowsThatTheRulesReadIsNamed) {
     EXPECT_EQ(log.TakeErrors("expected a row"), 13) << "the other stats";
 }
 
-TEST_F(ContentFaults, CollidersOfNoSizeUnknownTagsAndEmptiedTemplatesAreNamedWhereTheyAreWritten) {
+TEST_F(ContentFaults, BadCollidersTagsIdsScenesAndEmptiedTemplatesAreNamedWhereTheyAreWritten) {
     Write("fixture/crate.yaml", "tag: Ground\nBoxCollider: {size: [-1, 2]}\n");
     Write("fixture/moon.yaml", "CircleCollider: {radius: 1e9}\n");
     Write("fixture/sensor.yaml", "BoxCollider: {trigger: true}\nAreaSensor: {detects: Playr}\n");
+    Write("fixture/stand.yaml", "MapObjectSpawner: {spawnerType: GetId, id: 30999}\n");
+    Write("fixture/exit.yaml", "KeyReceiver: {sceneName: Level9}\n");
     Write("fixture/emptied.yaml", "\n");
     Write("fixture/hollow.yaml", "key: Hollow\n");
     Check();
     EXPECT_EQ(log.TakeErrors("fixture/crate.yaml:2: expected a number from 0 to 1000, found '-1'"), 1);
     EXPECT_EQ(log.TakeErrors("fixture/moon.yaml:1: expected a number from 0 to 500, found '1e9'"), 1);
     EXPECT_EQ(log.TakeErrors("fixture/sensor.yaml:2: expected a known tag, found 'Playr'"), 1);
+    EXPECT_EQ(log.TakeErrors("fixture/stand.yaml:1: expected a known ID of its kind, found '30999'"), 1);
+    EXPECT_EQ(log.TakeErrors("fixture/exit.yaml:1: expected a known scene, found 'Level9'"), 1);
     EXPECT_EQ(log.TakeErrors("fixture/emptied.yaml:1: expected a document"), 1);
     EXPECT_EQ(log.TakeErrors("fixture/hollow.yaml:1: expected a template to hold something"), 1);
 }

@@ -11,7 +11,7 @@
 namespace cinnabar {
 
 void InteractionHint::Describe(Type<InteractionHint>& type) {
-    type.Field("id", &InteractionHint::id)
+    type.Field("id", &InteractionHint::id, "ID of its kind")
         .Field("hintObject", &InteractionHint::hintObject)
         .Field("keyReceiver", &InteractionHint::keyReceiver)
         .Field("targetType", &InteractionHint::targetType)

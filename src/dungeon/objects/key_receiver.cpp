@@ -22,7 +22,7 @@ namespace cinnabar {
 
 void KeyReceiver::Describe(Type<KeyReceiver>& type) {
     type.Field("target", &KeyReceiver::target)
-        .Field("sceneName", &KeyReceiver::sceneName)
+        .Field("sceneName", &KeyReceiver::sceneName, "scene")
         .Field("targetGO", &KeyReceiver::targetGO);
 }
 

@@ -39,9 +39,9 @@ int ItemLevelOf(std::string_view quality) {
 void MapObjectSpawner::Describe(Type<MapObjectSpawner>& type) {
     type.Field("spawnerType", &MapObjectSpawner::spawnerType)
         .Field("quality", &MapObjectSpawner::quality, "quality")
-        .Field("id", &MapObjectSpawner::id)
+        .Field("id", &MapObjectSpawner::id, "ID of its kind")
         .Field("forceID", &MapObjectSpawner::forceID)
-        .Field("mustID", &MapObjectSpawner::mustID)
+        .Field("mustID", &MapObjectSpawner::mustID, "ID of its kind")
         .Field("type", &MapObjectSpawner::type);
 }
 
