@@ -46,8 +46,8 @@ void RandomizePlayerSkin::RandomizeSkin() {
 
 Routine RandomizePlayerSkin::CombineAllParts(std::shared_ptr<Parts> skinParts, bool isSuit) {
     co_await Until([&skinParts] { return skinParts->size() == LAYERS.size(); });
-    if (!emptyTexture2D) throw ContentError("expected a texture to paint the skin on");
-    Bitmap skin(emptyTexture2D->Size().x, emptyTexture2D->Size().y);
+    const PictureSize size = SkinSize();
+    Bitmap skin(size.width, size.height);
     for (const std::string& layer : LAYERS) {
         if (!IsWorn(layer, isSuit)) continue;
         const Texture& part = *skinParts->at(layer);
