@@ -11,6 +11,8 @@ namespace cinnabar {
 namespace {
 
 constexpr float REVIVE_PROTECTION_SECONDS = 5;
+/// How long the protection waits for her first move before it begins to count all the same.
+constexpr float LONGEST_WAIT_TO_MOVE = 5;
 
 }  // namespace
 
@@ -77,6 +79,15 @@ Routine PlayerManager::HitWindow() {
 
 Routine PlayerManager::ReviveProtection() {
     absInvinvible = true;
+    // Counted from her first step, jump, dash or blow: a player who sees only after a moment that she stands
+    // again, beside the monster that felled her, still has the whole span to get away.
+    const InputManager& input = *InputManager::Instance();
+    const float revived = Time::Now();
+    co_await Until([&input, revived] {
+        const bool acts = input.PlayerMovementInput->IsPressed() || input.PlayerJump->IsPressed() ||
+                          input.PlayerDash->IsPressed() || input.PlayerMainAttack->IsPressed();
+        return acts || Time::Now() >= revived + LONGEST_WAIT_TO_MOVE;
+    });
     co_await Seconds(REVIVE_PROTECTION_SECONDS);
     absInvinvible = false;
 }

@@ -101,6 +101,7 @@ public:
     void PlayerDeductHP(int damage = 1);
     /// A cost that nothing wards off, and that is waived if it would kill.
     void IgnoreAllDeductHPNotToDead(int damage);
+    /// The revive: full hearts and SP, and no hit for a span that counts from her first move.
     void PlayerRecover();
 
     /// Shared by the window after a hit, the dash and talismans: whoever clears it last wins.

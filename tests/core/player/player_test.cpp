@@ -150,6 +150,28 @@ TEST_F(PlayerTest, DeathHappensOnceAndOnlyTheReviveUndoesIt) {
     }
 }
 
+// A player who sees only after a moment that she stands again must still have the whole span to get away.
+TEST_F(PlayerTest, TheReviveProtectsFromTheFirstMoveOrAtMostFiveSecondsLater) {
+    const struct { float still, protectedAfter; } cases[]{{0, 5}, {3.5f, 5}, {8, 2}};
+    for (const auto& [still, protectedAfter] : cases) {
+        SCOPED_TRACE(still);
+        Hero().SetCurrentHP(0);
+        Hero().PlayerRecover();
+        Hero().SetInvincibleDuration(0);
+        game.Wait(still);
+        Hero().PlayerDeductHP();
+        game.Down("A");
+        game.Wait(protectedAfter - 0.2f);
+        Hero().PlayerDeductHP();
+        EXPECT_EQ(Hero().CurrentHP(), Hero().MaxHP());
+        game.Wait(0.4f);
+        Hero().PlayerDeductHP();
+        EXPECT_EQ(Hero().CurrentHP(), Hero().MaxHP() - 1);
+        game.Up("A");
+        game.Wait(0.5f);
+    }
+}
+
 TEST_F(PlayerTest, TheNearestMonsterCarriesThePointerButAWallBreaksTheLock) {
     const auto monster = [](Vec2 place) {
         const auto object = Instantiate(
