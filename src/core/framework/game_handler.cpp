@@ -55,15 +55,8 @@ void GameHandler::SavePersonSkinWhenSuccess() {
 }
 
 std::vector<std::string> GameHandler::LoadPersonSkins() {
-    const auto text = SaveStore::Get().LoadText(SKINS_KEY);
-    if (!text) return {};
-    try {
-        return Json::parse(*text).get<std::vector<std::string>>();
-    } catch (const std::exception& error) {
-        const std::string aside = SaveStore::Get().SetAside(SKINS_KEY, error.what());
-        Notices::Get().Tell(aside, fmt::format("英杰殿的留影名册损坏，已另存为 {}", aside));
-        return {};
-    }
+    return LoadValue<std::vector<std::string>>(SKINS_KEY, Notices::TellSetAside("英杰殿的留影名册"))
+        .value_or(std::vector<std::string>{});
 }
 
 std::string GameHandler::SaveTextureToJson(const Texture& texture) {

@@ -1,5 +1,7 @@
 #include "core/framework/notices.h"
 
+#include <fmt/core.h>
+
 namespace cinnabar {
 
 void Notices::Tell(std::string_view cause, std::string text) {
@@ -14,6 +16,12 @@ std::optional<std::string> Notices::TakeNext() {
     std::string next = std::move(unshown.front());
     unshown.pop_front();
     return next;
+}
+
+std::function<void(const std::string&)> Notices::TellSetAside(std::string what) {
+    return [what = std::move(what)](const std::string& aside) {
+        Get().Tell(aside, fmt::format("{}损坏，已另存为 {}", what, aside));
+    };
 }
 
 }  // namespace cinnabar

@@ -3,6 +3,7 @@
 #include "engine/scene/system.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,6 +23,8 @@ public:
     std::optional<std::string> TakeNext();
     /// Every line told, in order, shown or not.
     const std::vector<std::string>& Told() const { return told; }
+    /// Tells that `what` was damaged and is kept under the key it is given, once for that key.
+    static std::function<void(const std::string& aside)> TellSetAside(std::string what);
 
 private:
     std::set<std::string, std::less<>> causes;

@@ -1,6 +1,7 @@
 #include "core/ui/button_layout.h"
 
 #include "core/framework/events.h"
+#include "core/framework/notices.h"
 #include "engine/scene/type.h"
 #include "engine/storage/json.h"
 #include "engine/ui/canvas.h"
@@ -12,7 +13,7 @@ void MovableButton::Describe(Type<MovableButton>& type) {
 }
 
 void MovableButton::LoadPosition() {
-    const auto saved = LoadValue<std::array<float, 2>>(uiName);
+    const auto saved = LoadValue<std::array<float, 2>>(uiName, Notices::TellSetAside("按键布局"));
     if (!saved) return;
     Require<RectTransform>()->SetAnchoredPosition({saved->front(), saved->back()});
     MoveTo(Position());

@@ -95,13 +95,11 @@ TEST_F(Saves, OtherDamagedEntriesAreSetAsideAndTheRestIsKept) {
         game.Restart();
         game.Scene("Level0");
         game.Wait(1);
+        // A win adds its skin to the list.
+        if (key == std::string("PersonSkin")) Handler().SavePersonSkinWhenSuccess();
         const std::string aside = fmt::format("{}.damaged-{}", key, ++setAside[key]);
-        // A win adds its skin to the list, and tells of a list that it cannot read.
-        if (key == std::string("PersonSkin")) {
-            Handler().SavePersonSkinWhenSuccess();
-            EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre(testing::EndsWith(aside))) << damaged;
-        }
         EXPECT_EQ(SaveStore::Get().LoadText(aside), damaged);
+        EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre(testing::EndsWith(aside))) << damaged;
         EXPECT_EQ(log.Count(fmt::format("the saved '{}' is damaged", key)), setAside[key]) << damaged;
         EXPECT_EQ(Stored().Boss2, 3);
     }
