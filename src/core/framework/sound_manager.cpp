@@ -14,9 +14,9 @@ namespace {
 /// In real time.
 constexpr float MUSIC_FADE_OUT = 3, MUSIC_FADE_IN = 5;
 /// Copies of one clip that begin together add up wave on wave, twice as loud for each doubling, where
-/// different sounds add up to half that: a sweep through six monsters would hit as hard as sixteen. So
-/// copies of a sound that begin within this many seconds of the first share the loudness that different
-/// sounds would have, each coming in softer than the one before.
+/// different sounds add up to half that: the hits of a sweep through six monsters would be as loud as
+/// thirty-six different sounds. So copies of a sound that begin within this many seconds of the first share
+/// the loudness that different sounds would have, each coming in softer than the one before.
 constexpr float TOGETHER_SECONDS = 0.05f;
 
 }  // namespace
