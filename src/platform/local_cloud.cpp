@@ -36,7 +36,14 @@ private:
         std::error_code error;
         if (!fs::exists(PathOf(index), error)) return {.failed = !!error};
         std::ifstream file(PathOf(index), std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        std::string text;
+        try {
+            text.assign(std::istreambuf_iterator<char>(file), {});
+        } catch (const std::ios_base::failure& failure) {
+            // The bytes that did come are no answer: the slot may hold a whole record all the same.
+            Log::Warning("cannot read {}: {}", PathOf(index).string(), failure.what());
+            return {.failed = true};
+        }
         if (!file.is_open() || file.bad()) return {.failed = true};
         ArchiveRecord record{index, text.substr(0, text.find('\n')), ""};
         if (record.title.size() < text.size()) record.data = text.substr(record.title.size() + 1);

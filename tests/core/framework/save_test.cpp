@@ -228,6 +228,19 @@ TEST_F(Saves, ADamagedCloudCopyIsSetAsideAndTheProgressUploadedInItsPlace) {
     }
 }
 
+TEST_F(Saves, ACloudSlotThatCannotBeReadIsToldAndNeverUploadedOver) {
+    // Reading a folder fails as reading a disk that cannot give its bytes back does.
+    fs::create_directories(Slot());
+    Driver game(Settings());
+    Handler().SetBoss1(1);
+    CloudArhiveManager::Instance()->SaveData();
+    game.Frames(2);
+    EXPECT_THAT(Notices::Get().Told(), testing::ElementsAre("无法读取云端存档，进度暂不上传"));
+    EXPECT_EQ(log.Count("cannot read"), 1);
+    EXPECT_TRUE(fs::is_directory(Slot()));
+    EXPECT_FALSE(fs::exists(Slot() + ".new"));
+}
+
 TEST_F(Saves, AFailedCloudWriteLeavesTheGoodSlotAndNoDraft) {
     // As a process killed while it uploaded leaves it.
     fs::create_directories(fs::path(Slot()).parent_path());
