@@ -77,6 +77,7 @@ TEST_F(ContentFaults, ATableWithoutTheRowsThatTheRulesReadIsNamed) {
             << stat;
     }
     EXPECT_EQ(log.TakeErrors("tables/DropItems.csv:1: expected a row '10005'"), 1);
+    EXPECT_GT(log.TakeErrors("expected a known level value, found '10005'"), 0) << "the rooms' coins";
     EXPECT_EQ(log.TakeErrors("expected a row"), 13) << "the other stats";
 }
 
@@ -135,6 +136,33 @@ sfxs:
     EXPECT_EQ(log.TakeErrors("fixture/sounds.yaml:2: expected the sound 'Dash', which the rules play"), 1);
     EXPECT_EQ(log.TakeErrors("fixture/sounds.yaml:2: expected the sound"), sounds::FOR_RULES.size() - 2)
         << "all but Jump";
+}
+
+TEST_F(ContentFaults, WhatARoomsAuthorWritesForASpawnerIsNamedInTheMap) {
+    const auto thing = [](const char* type, int value) {
+        return fmt::format(R"(
+  <object type="{}" x="16" y="16">
+   <properties><property name="Integer" type="int" value="{}"/></properties>
+   <point/>
+  </object>)",
+                           type, value);
+    };
+    Write("fixture/room.tmx", R"(<?xml version="1.0" encoding="UTF-8"?>
+<map orientation="orthogonal" width="4" height="4" tilewidth="16" tileheight="16">
+ <properties><property name="extends" value="CagesRoom"/></properties>
+ <objectgroup name="Things">)" + thing("MonsterSpawner", 79999) +
+                                  thing("ChestSpawner", 7) + thing("DropSpawner", 20001) +
+                                  thing("DropSpawner", 10001) + R"(
+ </objectgroup>
+</map>
+)");
+    Check();
+    for (const auto& [line, value] : {std::pair(6, 79999), std::pair(10, 7), std::pair(14, 20001)}) {
+        EXPECT_EQ(log.TakeErrors(fmt::format("fixture/room.tmx:{}: expected a known level value, found '{}'",
+                                             line, value)),
+                  1)
+            << value;
+    }
 }
 
 }  // namespace

@@ -101,6 +101,17 @@ void Fill(Sheet<Row>& sheet, const std::string& folder) {
 
 }  // namespace
 
+bool Database::HasIdOfItsKind(int id) const {
+    switch (KindOf(id)) {
+        case IdKind::DropItem: return Get<DropItems>(id) != nullptr;
+        case IdKind::Item: return Get<Items>(id) != nullptr;
+        case IdKind::Spell: return Get<Spells>(id) != nullptr;
+        case IdKind::Weapon: return Get<Weapons>(id) != nullptr;
+        case IdKind::None: return false;
+    }
+    return false;
+}
+
 void Database::Load(const std::string& folder) {
     std::apply([&](auto&... sheet) { (Fill(sheet, folder), ...); }, sheets);
 }

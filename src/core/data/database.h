@@ -35,6 +35,8 @@ public:
     const std::vector<Row>& All() const {
         return std::get<Sheet<Row>>(sheets).elements;
     }
+    /// Whether the table that the ID's range names has it.
+    bool HasIdOfItsKind(int id) const;
     /// The rows that `wanted` accepts.
     template <class Row, class Predicate>
     std::vector<const Row*> Where(Predicate wanted) const {

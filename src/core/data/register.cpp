@@ -14,19 +14,11 @@ bool IsRowId(std::string_view id, Ref<GameObject>) {
     return FindRow<Row>(std::atoi(std::string(id).c_str())) != nullptr;
 }
 
-/// The four kinds that share one number space: the ID's range names the table that must have it. 0 stands
-/// for none, or for a random draw.
-bool IsIdOfItsKind(std::string_view word, Ref<GameObject> target) {
+/// 0 stands for none, or for a random draw.
+bool IsIdOfItsKind(std::string_view word, Ref<GameObject>) {
     const int id = std::atoi(std::string(word).c_str());
     if (id == 0) return true;
-    switch (KindOf(id)) {
-        case IdKind::DropItem: return IsRowId<DropItems>(word, target);
-        case IdKind::Item: return IsRowId<Items>(word, target);
-        case IdKind::Spell: return IsRowId<Spells>(word, target);
-        case IdKind::Weapon: return IsRowId<Weapons>(word, target);
-        case IdKind::None: return false;
-    }
-    return false;
+    return DungeonManager::Instance()->database.HasIdOfItsKind(id);
 }
 
 }  // namespace

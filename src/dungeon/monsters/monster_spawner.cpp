@@ -1,7 +1,6 @@
 #include "dungeon/monsters/monster_spawner.h"
 
 #include "core/framework/extensions.h"
-#include "dungeon/level/dungeon_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/level/level_fields.h"
 #include "engine/render/sprite_renderer.h"
@@ -26,10 +25,6 @@ void MonsterSpawner::Describe(Type<MonsterSpawner>& type) {
 
 void MonsterSpawner::OnLoaded() {
     monsterID = LevelFields::IntegerOf(Owner()).value_or(monsterID);
-}
-
-void MonsterSpawner::Check() {
-    if (Get<LevelFields>()) RequireRow<Monsters>(monsterID);
 }
 
 void MonsterSpawner::SpawnMonster() {

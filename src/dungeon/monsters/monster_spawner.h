@@ -15,7 +15,6 @@ public:
     static void Describe(Type<MonsterSpawner>& type);
 
     void OnLoaded() override;
-    void Check() override;
 
     void SpawnMonster();
     /// The monster stands one unit below the spawner, as its child.

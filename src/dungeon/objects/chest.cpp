@@ -24,6 +24,8 @@ constexpr Vec2 ASIDE{2.5f, 0};
 constexpr float SPIRIT_CHEST_COST = 10;
 /// Of a roll from 0 to 100: the highest that gives wood, and the highest that need not give a spirit chest.
 constexpr float HIGHEST_WOOD = 60, WOOD_LOST_PER_LUCK = 10, HIGHEST_MIXED = 99;
+/// Wood, iron, stone, gold, spirit and the second gold, coded 1 to 6 by a room's author.
+constexpr int CHEST_KINDS = 6;
 
 void YieldWood(Vec2 mouth) {
     for (int i = 0; i < 2; ++i) DungeonManager::Instance()->InstantiateRandomDropItem(mouth);
@@ -106,10 +108,15 @@ void RewardSpawner::Describe(Type<RewardSpawner>& type) {
         .Field("gold2Chest", &RewardSpawner::gold2Chest);
 }
 
+bool RewardSpawner::IsChestCode(int code) {
+    return code >= 0 && code <= CHEST_KINDS;
+}
+
 void RewardSpawner::Start() {
-    const std::array chests{woodChest, ironChest, stoneChest, goldChest, spiritChest, gold2Chest};
+    const std::array<Asset<Template>, CHEST_KINDS> chests{woodChest, ironChest,   stoneChest,
+                                                          goldChest, spiritChest, gold2Chest};
     const int code = LevelFields::IntegerOf(Owner()).value_or(0);
-    if (code < 0 || code > std::ssize(chests)) return;
+    if (!IsChestCode(code)) return;
     Instantiate(code == 0 ? RandomChest() : chests[code - 1], {Position(), 0.f});
     Destroy(Owner());
 }

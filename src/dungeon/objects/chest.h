@@ -25,6 +25,8 @@ class RewardSpawner : public Component {
 public:
     static void Describe(Type<RewardSpawner>& type);
     void Start() override;
+    /// 0 for a chest of the luck's choosing, else one of the six kinds.
+    static bool IsChestCode(int code);
 
 private:
     Asset<Template> RandomChest() const;

@@ -72,6 +72,23 @@ void MapObjectSpawner::Start() {
     }
 }
 
+bool MapObjectSpawner::Accepts(int row) const {
+    const Database& tables = DungeonManager::Instance()->database;
+    switch (spawnerType) {
+        case DropItem: return tables.Get<DropItems>(row) != nullptr;
+        case Item: return tables.Get<Items>(row) != nullptr;
+        case Weapon: return tables.Get<Weapons>(row) != nullptr;
+        case Spell: return tables.Get<Spells>(row) != nullptr;
+        case GetId: return row == 0 || tables.HasIdOfItsKind(row);
+        case Box:
+        case Stones:
+        case Decorations:
+        case ChallengeRoomSpawner:
+        case Light: return true;
+    }
+    return true;
+}
+
 void MapObjectSpawner::SpawnItem(std::optional<int> row) {
     DungeonManager& dungeon = *DungeonManager::Instance();
     const Vec2 display = Owner().ChildCount() > 0 ? Owner().Child(0)->Position() : Position();

@@ -38,6 +38,8 @@ public:
     /// Another offer in place of its item, weapon or talisman; four times at most.
     void Refresh();
     int ID() const { return id; }
+    /// Whether it can spawn the row that a room's author writes in its `LevelFields`.
+    bool Accepts(int row) const;
 
 private:
     void SpawnItem(std::optional<int> row);

@@ -1,5 +1,6 @@
 #include "app/modules.h"
 #include "core/data/needed_rows.h"
+#include "dungeon/monsters/monster_spawner.h"
 #include "dungeon/objects/characters.h"
 #include "dungeon/objects/chest.h"
 #include "dungeon/objects/drop_item_ids.h"
@@ -17,6 +18,14 @@ namespace cinnabar {
 
 void RegisterObjects(Registry& registry) {
     NeedRows<DropItems>(registry, "the rules of coins, pills, keys, orbs and hearts", DropItemIds::ALL);
+    registry.AddVocabulary("level value", [](std::string_view word, Ref<GameObject> target) {
+        const int value = std::atoi(std::string(word).c_str());
+        if (!target) return true;
+        if (const auto spawner = target->Get<MapObjectSpawner>()) return spawner->Accepts(value);
+        if (target->Get<RewardSpawner>()) return RewardSpawner::IsChestCode(value);
+        if (target->Get<MonsterSpawner>()) return FindRow<Monsters>(value) != nullptr;
+        return true;
+    });
     registry.Add<DropItemPickUp>("DropItemPickUp")
         .Add<FloatEffect>("FloatEffect")
         .Add<InteractionHint>("InteractionHint")

@@ -5,7 +5,7 @@
 namespace cinnabar {
 
 void LevelFields::Describe(Type<LevelFields>& type) {
-    type.Field("Integer", &LevelFields::Integer);
+    type.Field("Integer", &LevelFields::Integer, "level value");
 }
 
 std::optional<int> LevelFields::IntegerOf(const GameObject& object) {

@@ -15,7 +15,8 @@ void RegisterLevel(Registry& registry) {
         .Add<LevelFields>("LevelFields")
         .Add<Span>("Span")
         .Add<Doorway>("Doorway")
-        .Add<RuntimeDungeon>("RuntimeDungeon");
+        .Add<RuntimeDungeon>("RuntimeDungeon")
+        .AddVocabulary("level value", [](std::string_view, auto) { return true; });
 }
 
 }  // namespace cinnabar
