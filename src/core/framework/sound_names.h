@@ -39,13 +39,13 @@ inline constexpr const char* BRUSH_STROKE = "BrushStroke";
 inline constexpr const char* TALISMAN_RECOGNISED = "TalismanRecognised";
 inline constexpr const char* TALISMAN_FAILED = "TalismanFailed";
 
-inline constexpr std::array<std::string_view, 31> FOR_RULES{
-    MUSIC_DUNGEON,  MUSIC_HOME,      MUSIC_PALACE,    MUSIC_SECT,      ROOM_CHANGE,
-    UI_CLICK,       PLAYER_HIT,      GAME_OVER,       RECOVER,         JUMP,
-    DASH,           FOOT_STEP,       WATER_FOOT_STEP, PICK_UP,         PICK_UP_MONEY,
-    PURCHASE,       PURCHASE_FAILED, OPEN_CHEST,      OPEN_STONE_DOOR, CLOSE_STONE_DOOR,
-    UNLOCK_DOOR,    OPEN_KEY_DOOR,   INTO_THE_WELL,   BRICK_CRUMBLE,   FALLING_ROCK,
-    MONSTER_HIT,    BOSS_PART_HIT,   BOSS_DEFEATED,   BRUSH_STROKE,    TALISMAN_RECOGNISED,
-    TALISMAN_FAILED};
+inline constexpr auto FOR_RULES = std::to_array<std::string_view>(
+    {MUSIC_DUNGEON,  MUSIC_HOME,      MUSIC_PALACE,    MUSIC_SECT,      ROOM_CHANGE,
+     UI_CLICK,       PLAYER_HIT,      GAME_OVER,       RECOVER,         JUMP,
+     DASH,           FOOT_STEP,       WATER_FOOT_STEP, PICK_UP,         PICK_UP_MONEY,
+     PURCHASE,       PURCHASE_FAILED, OPEN_CHEST,      OPEN_STONE_DOOR, CLOSE_STONE_DOOR,
+     UNLOCK_DOOR,    OPEN_KEY_DOOR,   INTO_THE_WELL,   BRICK_CRUMBLE,   FALLING_ROCK,
+     MONSTER_HIT,    BOSS_PART_HIT,   BOSS_DEFEATED,   BRUSH_STROKE,    TALISMAN_RECOGNISED,
+     TALISMAN_FAILED});
 
 }  // namespace cinnabar::sounds
