@@ -44,7 +44,8 @@ private:
             Log::Warning("cannot read {}: {}", PathOf(index).string(), failure.what());
             return {.failed = true};
         }
-        if (!file.is_open() || file.bad()) return {.failed = true};
+        if (!file.is_open()) return {.failed = true};
+        if (file.bad()) return {.failed = true};
         ArchiveRecord record{index, text.substr(0, text.find('\n')), ""};
         if (record.title.size() < text.size()) record.data = text.substr(record.title.size() + 1);
         return {.record = record};

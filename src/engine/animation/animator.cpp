@@ -182,7 +182,9 @@ void Animator::Step(float dt) {
     const int entry = entries;
     // First the picture and the tracks, so that an event finds its frame's hit area in place.
     Show();
-    if (entries != entry || !FireEventsUpTo(frame) || frame + FRAME_TOLERANCE < clip->length) return;
+    if (entries != entry) return;
+    if (!FireEventsUpTo(frame)) return;
+    if (frame + FRAME_TOLERANCE < clip->length) return;
     if (!clip->state.next.empty()) return Enter(controller->Find(clip->state.next));
     if (!clip->state.loop) return;
     frame = std::fmax(frame - clip->length, 0);
@@ -211,7 +213,8 @@ bool Animator::FireEventsUpTo(float lastFrame) {
     while (fireEvents && nextEvent < clip->events.size() &&
            clip->events[nextEvent].first <= lastFrame + FRAME_TOLERANCE) {
         clip->events[nextEvent++].second.Invoke();
-        if (entries != entry || !IsRunning()) return false;
+        if (entries != entry) return false;
+        if (!IsRunning()) return false;
     }
     return true;
 }

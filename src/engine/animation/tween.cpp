@@ -17,7 +17,8 @@ struct Tween::State {
         const float share = rounds - round;
         const bool backwards = loop == Loop::Yoyo && round % 2 == 1;
         apply(Eased(ease, backwards ? 1 - share : share) + (loop == Loop::Incremental ? round : 0));
-        if (!finished || over) return;
+        if (!finished) return;
+        if (over) return;
         over = true;
         if (listener) Guarded(*listener, onComplete);
     }

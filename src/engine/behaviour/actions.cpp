@@ -88,7 +88,10 @@ public:
         played = 0;
     }
     Status OnUpdate() override {
-        if (!wait || !animator || animator->State() != playing || played >= WHOLE) return Status::Success;
+        if (!wait) return Status::Success;
+        if (!animator) return Status::Success;
+        if (animator->State() != playing) return Status::Success;
+        if (played >= WHOLE) return Status::Success;
         // Summed frame by frame, because the animator's speed may change on the way.
         played += Time::Delta() / animator->StateLength();
         return Status::Running;

@@ -13,7 +13,8 @@ namespace cinnabar {
 class BehaviorTrees : public Service<BehaviorTrees> {
 public:
     void Run(Phase phase) override {
-        if ((phase != Phase::Trees && phase != Phase::Fixed) || Time::Delta() <= 0) return;
+        if (phase != Phase::Trees && phase != Phase::Fixed) return;
+        if (Time::Delta() <= 0) return;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             BehaviorTree* tree = list[i].Get();
             if (!tree || !tree->IsRunning() || !tree->hasStarted) continue;

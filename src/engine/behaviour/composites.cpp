@@ -69,7 +69,8 @@ public:
             if (done[i]) continue;
             const Status status = branches[i].Tick();
             done[i] = status == Status::Success;
-            if (status == Status::Failure || (any && done[i])) return status;
+            if (status == Status::Failure) return status;
+            if (any && done[i]) return status;
         }
         return RunningUntil(std::ranges::count(done, false) == 0);
     }

@@ -44,7 +44,8 @@ public:
         const int limit = times ? times->Get() : 0;
         while (!times || rounds < limit) {
             const bool isNewRound = !body.IsRunning();
-            if (body.Tick() == Status::Running || (!times && isNewRound)) return Status::Running;
+            if (body.Tick() == Status::Running) return Status::Running;
+            if (!times && isNewRound) return Status::Running;
             ++rounds;
         }
         return Status::Success;

@@ -13,7 +13,8 @@ TreeBuilder* current = nullptr;
 
 /// A variable's kind shows in how its first value is written.
 TreeValue KindOf(const Value& first) {
-    if (first.IsNothing() || first.IsMap()) return Ref<Object>();
+    if (first.IsNothing()) return Ref<Object>();
+    if (first.IsMap()) return Ref<Object>();
     if (first.IsList()) return first.AsList().size() == 2 ? TreeValue(Vec2()) : TreeValue(Color());
     if (first.IsNumber()) return 0.0;
     const std::string& text = first.AsString();
@@ -24,7 +25,8 @@ TreeValue KindOf(const Value& first) {
 /// Whether a task's body is only the value of its first field, as in `Wait: 1`, `Invert: {If: $a}` and
 /// `Set: {$a: 1}`.
 bool IsShortForm(const TypeInfo& type, const Value& body) {
-    if (type.fields.empty() || body.IsNothing()) return false;
+    if (type.fields.empty()) return false;
+    if (body.IsNothing()) return false;
     if (!body.IsMap()) return true;
     if (body.AsMap().empty()) return false;
     const std::string& key = body.AsMap().front().key;

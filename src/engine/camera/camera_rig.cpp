@@ -61,7 +61,8 @@ const CameraShaker::Preset* CameraShaker::Find(std::string_view name) const {
 }
 
 Vec2 CameraShaker::NextOffset() {
-    if (remaining <= 0 || Time::Delta() == 0) return {};
+    if (remaining <= 0) return {};
+    if (Time::Delta() == 0) return {};
     remaining -= Time::Delta();
     return random.Direction() * (playing.strength * Clamp01(remaining / playing.duration));
 }

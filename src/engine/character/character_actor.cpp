@@ -79,7 +79,8 @@ void CharacterActor::ForceNotGrounded(int steps) {
 }
 
 std::optional<CharacterActor::Contact> CharacterActor::WallContact() const {
-    if (contacts.empty() || contacts.front().normal.x == 0) return {};
+    if (contacts.empty()) return {};
+    if (contacts.front().normal.x == 0) return {};
     return contacts.front();
 }
 

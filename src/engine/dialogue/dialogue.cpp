@@ -28,7 +28,8 @@ void Dialogue::UnregisterAction(const std::string& name) {
 
 void Dialogue::StartConversation(ConversationTrigger& conversation) {
     // The press that ends one conversation must not start it again.
-    if (IsUnderWay() || pageTurnedAt == Time::Frame()) return;
+    if (IsUnderWay()) return;
+    if (pageTurnedAt == Time::Frame()) return;
     current = conversation;
     GoTo(0);
 }
@@ -38,12 +39,15 @@ void Dialogue::StopConversation(const ConversationTrigger& conversation) {
 }
 
 void Dialogue::Choose(int choice) {
-    if (!IsUnderWay() || !current || pageTurnedAt == Time::Frame()) return;
+    if (!IsUnderWay()) return;
+    if (!current) return;
+    if (pageTurnedAt == Time::Frame()) return;
     GoTo(destinations.empty() ? current->Follow(line, current->lines[line].next) : destinations.at(choice));
 }
 
 void Dialogue::Run(Phase phase) {
-    if (phase != Phase::Late || !IsUnderWay()) return;
+    if (phase != Phase::Late) return;
+    if (!IsUnderWay()) return;
     if (!current) return End();
     Navigate();
 }
@@ -92,7 +96,8 @@ void Dialogue::Navigate() {
     const float up = stick ? stick->Vector().y : 0;
     const int step = (up < -STICK_THRESHOLD) - (up > STICK_THRESHOLD);
     const int count = static_cast<int>(page.choices.size());
-    if (std::exchange(heldStep, step) == step || count == 0) return;
+    if (std::exchange(heldStep, step) == step) return;
+    if (count == 0) return;
     page.selected = (page.selected + step + count) % count;
     pageChanged.Emit();
 }

@@ -56,7 +56,8 @@ void Input::Handle(const ControlEvent& event) {
     if (event.control.starts_with(KEY) && event.value > 0) {
         const bool wasTyping = !!typist;
         keyPressed.Emit(event.control.substr(KEY.size()));
-        if (wasTyping || typist) return;
+        if (wasTyping) return;
+        if (typist) return;
     }
     Set(event.control, event.value);
 }

@@ -22,7 +22,8 @@ void AreaSensor::OnTriggerEnter(Collider& other) {
 bool AreaSensor::Detects(const Collider& other) const {
     if (!other.HasTag(detects)) return false;
     for (const GameObject* holder = &other.Owner(); holder; holder = holder->Parent().Get()) {
-        if (named.empty() || holder->Name() == named) return true;
+        if (named.empty()) return true;
+        if (holder->Name() == named) return true;
     }
     return false;
 }

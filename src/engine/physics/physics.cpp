@@ -82,7 +82,8 @@ std::vector<Ref<Collider>> Physics::OverlapPoint(Vec2 point, LayerMask layers) {
 }
 
 std::vector<Ref<Collider>> Physics::Overlap(const Collider& area, LayerMask layers) {
-    if (!area.Enabled() || !area.Owner().IsActive()) return {};
+    if (!area.Enabled()) return {};
+    if (!area.Owner().IsActive()) return {};
     auto found = Overlapping(area.Shapes(), area.Owner().WorldPose(), layers);
     std::erase_if(found, [&](const auto& collider) { return collider.Get() == &area; });
     return found;

@@ -31,7 +31,8 @@ float Font::Advance(char32_t character) {
 }
 
 void Font::Draw(Painter& painter, char32_t character, Vec2 pen, int pixelSize, int outline, Color color) {
-    if (pixelSize < 1 || character <= U' ') return;
+    if (pixelSize < 1) return;
+    if (character <= U' ') return;
     if (glyphs.size() > MOST_GLYPHS) glyphs.clear();
     const auto [entry, isNew] = glyphs.try_emplace({character, pixelSize, outline});
     if (isNew) entry->second = Render(character, pixelSize, outline);

@@ -73,11 +73,15 @@ void Painter::SetClip(const std::optional<Rect>& area) {
 
 void Painter::Draw(const Texture& texture, const Rect& area, const Rect& box, const Pose& pose,
                    const Paint& paint) {
-    if (paint.color.a <= 0 || !pose.Enclose(box).Overlaps({{}, targetSize})) return;
+    if (paint.color.a <= 0) return;
+    if (!pose.Enclose(box).Overlaps({{}, targetSize})) return;
     const Vec2 size = box.Size() * Vec2(std::abs(pose.scale.x), std::abs(pose.scale.y));
     const SDL_Rect to = ToPixels(Rect::Around(pose.ToWorld(box.Centre()), size), targetSize.y);
     const SDL_Rect from{int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y)};
-    if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
+    if (to.w <= 0) return;
+    if (to.h <= 0) return;
+    if (from.w <= 0) return;
+    if (from.h <= 0) return;
 
     const Uploaded& uploaded = Upload(texture, paint.silhouette);
     Tint(uploaded.native, paint.color, paint.additive);

@@ -50,7 +50,9 @@ std::span<const Asset<Sprite>> SpriteSheet::Find(std::string_view name) const {
     std::size_t index = 0;
     const auto [end, error] = std::from_chars(name.data() + underscore + 1, name.data() + name.size(), index);
     const auto frames = Find(name.substr(0, underscore));
-    if (error != std::errc{} || end != name.data() + name.size() || index >= frames.size()) return {};
+    if (error != std::errc{}) return {};
+    if (end != name.data() + name.size()) return {};
+    if (index >= frames.size()) return {};
     return frames.subspan(index, 1);
 }
 

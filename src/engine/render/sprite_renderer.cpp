@@ -50,7 +50,8 @@ void SpriteTrail::Describe(Type<SpriteTrail>& type) {
 
 void SpriteTrail::LateUpdate() {
     while (!copies.empty() && Time::Now() > copies.front().born + lifetime) copies.pop_front();
-    if (until.Passed() || !source->sprite) return;
+    if (until.Passed()) return;
+    if (!source->sprite) return;
     if (copies.empty() || Distance(copies.back().pose.position, source->Position()) >= spacing) {
         copies.push_back({source->sprite, source->DrawnPose(), Time::Now()});
     }

@@ -14,7 +14,8 @@ void TextRenderer::Describe(Type<TextRenderer>& type) {
 void TextRenderer::Draw(const View& view) const {
     constexpr float POINTS_PER_UNIT = 10;
     constexpr float REACH = 12;
-    if (text.empty() || !view.visible.Grown(Vec2(REACH)).Contains(Position())) return;
+    if (text.empty()) return;
+    if (!view.visible.Grown(Vec2(REACH)).Contains(Position())) return;
     const Pose upright{Position(), 0, Vec2(std::abs(Owner().Scale().y) / POINTS_PER_UNIT)};
     TextLayout(text, *this, Rect::Around({}, {width * POINTS_PER_UNIT, 0}))
         .Draw(view.painter, view.ToPicture(upright), color);

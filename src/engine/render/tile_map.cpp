@@ -36,7 +36,8 @@ void TileMap::OnLoaded() {
     if (!tiles) throw ContentError("expected Tiles on or above this object");
     map = tiles->map;
     theme = tiles->theme;
-    if (!map || !theme) return;
+    if (!map) return;
+    if (!theme) return;
     cells.assign(map->Width() * map->Height(), {});
     for (int y = 0; y < map->Height(); ++y) {
         for (int x = 0; x < map->Width(); ++x) Dress(x, y);

@@ -116,7 +116,8 @@ std::string Assets::PathOf(std::string_view file) {
 std::string Assets::KeyFrom(const Value& reference) {
     const std::string& key = reference.AsString();
     const auto& file = reference.Where().file;
-    if (!file || !(key.starts_with("./") || key.starts_with("../"))) return key;
+    if (!file) return key;
+    if (!(key.starts_with("./") || key.starts_with("../"))) return key;
     return (std::filesystem::path(*file).parent_path() / key).lexically_normal().generic_string();
 }
 

@@ -65,7 +65,8 @@ GameObject& Builder::Make(std::string_view name, const Value& body, GameObject& 
 }
 
 void Builder::Apply(const std::string& key, const Value& value, GameObject& object) {
-    if (key == "children" || key == "name") return;
+    if (key == "children") return;
+    if (key == "name") return;
     if (key == "position") return object.SetLocalPosition(value.AsVec2());
     if (key == "rotation") return object.SetLocalRotation(value.AsFloat());
     if (key == "scale")

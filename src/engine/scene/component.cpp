@@ -67,7 +67,8 @@ std::string Component::Path() const {
 }
 
 RoutineHandle Component::Launch(Routine routine, std::string_view scheduledCall) {
-    if (dying || !owner->IsActive()) return {};
+    if (dying) return {};
+    if (!owner->IsActive()) return {};
     const auto launched = std::make_shared<RunningRoutine>(*this, std::move(routine));
     launched->scheduledCall = scheduledCall;
     std::erase_if(routines, [](const auto& handle) { return handle.expired(); });
@@ -81,7 +82,9 @@ void Component::EndRoutines() {
 }
 
 void Component::Wake() {
-    if (awake || dying || !owner->IsActive()) return;
+    if (awake) return;
+    if (dying) return;
+    if (!owner->IsActive()) return;
     awake = true;
     Guarded(*this, [&] { Awake(); });
 }
@@ -104,7 +107,8 @@ void Component::Finish() {
 }
 
 void Destroy(Ref<Component> component) {
-    if (!component || component->dying) return;
+    if (!component) return;
+    if (component->dying) return;
     component->Finish();
     World::Current().FreeLater(*component);
 }

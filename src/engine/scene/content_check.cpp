@@ -106,12 +106,15 @@ void ContentCheck::Offered(std::string_view name) {
 }
 
 void ContentCheck::Word(std::string_view vocabulary, const Value& value, Ref<GameObject> target) {
-    if (!findings || vocabulary.empty()) return;
+    if (!findings) return;
+    if (vocabulary.empty()) return;
     if (value.IsList()) {
         for (const Value& item : value.AsList()) Word(vocabulary, item, target);
     }
     // "$name" stands for a variable, whose value is only known in play.
-    if (!value.IsScalar() || value.AsString().empty() || value.AsString().starts_with('$')) return;
+    if (!value.IsScalar()) return;
+    if (value.AsString().empty()) return;
+    if (value.AsString().starts_with('$')) return;
 
     findings->written[std::string(vocabulary)].insert(value.AsString());
     const auto& vocabularies = World::Current().Types().vocabularies;

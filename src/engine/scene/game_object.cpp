@@ -71,7 +71,8 @@ Ref<GameObject> GameObject::Root() {
 
 void GameObject::SetParent(Ref<GameObject> newParent, Keep keep) {
     GameObject& adopter = newParent ? *newParent : Stage();
-    if (dying || &adopter == parent) return;
+    if (dying) return;
+    if (&adopter == parent) return;
     if (adopter.IsWithin(*this)) throw std::logic_error(Path() + " cannot become its own descendant");
 
     adopter.children.push_back(TakeFromParent());
@@ -227,7 +228,8 @@ void GameObject::ThrowMissing(const std::type_info& type) const {
 }
 
 void Destroy(Ref<GameObject> object) {
-    if (!object || object->dying) return;
+    if (!object) return;
+    if (object->dying) return;
     GameObject& top = *object;
     top.Visit([](GameObject& part) { part.dying = true; });
 

@@ -10,7 +10,8 @@ namespace {
 
 /// Maps merge entry by entry, the word `remove` drops an inherited entry, and anything else replaces it.
 Value Merge(const Value& base, const Value& change) {
-    if (!base.IsMap() || !change.IsMap()) return change;
+    if (!base.IsMap()) return change;
+    if (!change.IsMap()) return change;
     std::vector<Value::Entry> entries(base.AsMap().begin(), base.AsMap().end());
     for (const Value::Entry& entry : change.AsMap()) {
         const auto inherited = std::ranges::find(entries, entry.key, &Value::Entry::key);

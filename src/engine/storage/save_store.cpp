@@ -236,7 +236,8 @@ std::size_t SaveStore::Salvage(const std::string& path) {
 }
 
 void SaveStore::WriteThrough() {
-    if (!mayWrite || unwritten.empty()) return;
+    if (!mayWrite) return;
+    if (unwritten.empty()) return;
     if (!database && !OpenDisk()) return;
     int result = Execute(database, "BEGIN IMMEDIATE");
     for (auto change = unwritten.begin(); result == SQLITE_OK && change != unwritten.end(); ++change) {

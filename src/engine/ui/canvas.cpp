@@ -22,7 +22,8 @@ float OwnOpacity(const GameObject& object, float above) {
 
 void CollectDrawn(const GameObject& object, float alpha, std::vector<DrawnGraphic>& drawn) {
     alpha = OwnOpacity(object, alpha);
-    if (!object.IsActive() || alpha <= 0) return;
+    if (!object.IsActive()) return;
+    if (alpha <= 0) return;
     const auto rect = object.Get<RectTransform>();
     if (!rect) return;
     if (const auto graphic = object.Get<Graphic>(); graphic && graphic->IsRunning() && graphic->color.a > 0) {
@@ -33,7 +34,8 @@ void CollectDrawn(const GameObject& object, float alpha, std::vector<DrawnGraphi
 
 void DrawTree(GameObject& object, Painter& painter, float alpha) {
     alpha = OwnOpacity(object, alpha);
-    if (!object.IsActive() || alpha <= 0) return;
+    if (!object.IsActive()) return;
+    if (alpha <= 0) return;
     const auto rect = object.Get<RectTransform>();
     if (!rect) return;
     if (const auto graphic = object.Get<Graphic>(); graphic && graphic->IsRunning()) {
@@ -48,14 +50,19 @@ void DrawTree(GameObject& object, Painter& painter, float alpha) {
 Ref<GameObject> HitTree(GameObject& object, Vec2 point, bool isMouse) {
     const auto rect = object.Get<RectTransform>();
     const auto group = object.Get<CanvasGroup>();
-    if (!object.IsActive() || !rect || (group && !group->blocksRaycasts)) return {};
+    if (!object.IsActive()) return {};
+    if (!rect) return {};
+    if (group && !group->blocksRaycasts) return {};
     const bool inside = rect->Box().Contains(object.WorldPose().ToLocal(point));
     if (!inside && object.Get<ScrollView>()) return {};
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
         if (const auto hit = HitTree(*object.Child(i), point, isMouse)) return hit;
     }
     const auto graphic = object.Get<Graphic>();
-    if (!inside || !graphic || !graphic->IsRunning() || !graphic->raycastTarget) return {};
+    if (!inside) return {};
+    if (!graphic) return {};
+    if (!graphic->IsRunning()) return {};
+    if (!graphic->raycastTarget) return {};
     if (isMouse && graphic->mouseThrough) return {};
     return &object;
 }
