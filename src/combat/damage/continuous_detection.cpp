@@ -20,7 +20,8 @@ void ContinuousPlayerAttackDetection::OnEnable() {
 }
 
 void ContinuousPlayerAttackDetection::Update() {
-    if (!isDetecting || !nextPass.Passed()) return;
+    if (!isDetecting) return;
+    if (!nextPass.Passed()) return;
     nextPass = Time::Deadline(interval);
     DamageOn();
 }

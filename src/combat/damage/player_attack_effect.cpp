@@ -149,7 +149,8 @@ float PlayerAttackEffectCtrlBase::SpellAtk() {
 }
 
 float PlayerAttackEffectCtrlBase::GetAttributeCollision(const MonsterCtrl& monster) const {
-    if (attackType != "Spell" || !currentSpell) return 1;
+    if (attackType != "Spell") return 1;
+    if (!currentSpell) return 1;
     const SpiritAbilities element = ElementOf(currentSpell->property);
     return Overcomes(element, monster.monsterAttribute)   ? OVERCOMING
            : Overcomes(monster.monsterAttribute, element) ? OVERCOME
@@ -164,7 +165,8 @@ void PlayerAttackEffectCtrlBase::DamageOnMapObjects(Collider& collider, bool isC
 
 void PlayerAttackEffectCtrlBase::DamageOnNPC(Collider& collider) {
     const auto spirit = collider.Get<NPC09Ctrl>();
-    if (!spirit || !spirit->canHit) return;
+    if (!spirit) return;
+    if (!spirit->canHit) return;
     spirit->GetHit();
     InstantiateHitEffect(collider.Owner(), attackType);
 }
@@ -176,7 +178,8 @@ void PlayerAttackEffectCtrlBase::DamageOnShield(Collider& collider) {
 
 void PlayerAttackEffectCtrlBase::DamageOnMonster(Collider& collider, bool isCrit) {
     const auto monster = collider.Owner().GetInParents<MonsterCtrl>();
-    if (!monster || monster->isInvincible) return;
+    if (!monster) return;
+    if (monster->isInvincible) return;
     if (monster->canBeKnockedBack) monster->KnockBackMonster({DirectionTo(*monster).x * knockBackForce, 0});
     if (!monster->MonsterGetHit(atk * GetAttributeCollision(*monster), {}, Owner())) return;
     PlayerManager& player = *PlayerManager::Instance();

@@ -27,7 +27,8 @@ Score ScoreOf(std::span<const DrawnStroke> drawn, const GesturePattern& pattern,
     const std::vector<Stroke> wanted = Normalize(pattern.gesture, normalizeScale);
     const std::size_t count = drawn.size();
     Score best = Score::MaxDistance();
-    if (wanted.size() != count || count == 0) return best;
+    if (wanted.size() != count) return best;
+    if (count == 0) return best;
 
     // There are count! pairings, but only count * count pairs.
     std::vector<std::optional<Score>> pairs(count * count);

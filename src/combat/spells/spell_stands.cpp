@@ -37,7 +37,9 @@ void SpellDisplayCtrl::OnTriggerExit(Collider& other) {
 void SpellDisplayCtrl::UpdateSpellDisplay(const SpellCollection& collection) {
     id = std::atoi(Owner().Name().c_str());
     const Spells* spell = FindRow<Spells>(id);
-    if (isCollected || !spell || std::ranges::count(collection.spells, id) == 0) return;
+    if (isCollected) return;
+    if (!spell) return;
+    if (std::ranges::count(collection.spells, id) == 0) return;
     isCollected = true;
     sprite->sprite = Assets::Get<Sprite>(spell->icon);
     spellBg->sprite = SpellRecognize::Instance()->FitSpellBackground(*spell);

@@ -58,7 +58,8 @@ void SpellUser::ResetSpellUser() {
 }
 
 void SpellUser::UseSpell() {
-    if (!currentSpell || !BeginCast(PlayerManager::Instance()->SpellConsumeReduction)) return;
+    if (!currentSpell) return;
+    if (!BeginCast(PlayerManager::Instance()->SpellConsumeReduction)) return;
     if (currentSpell->expireType == "Count") {
         StartRoutine(ContinusUseSpell());
     } else {
@@ -92,7 +93,9 @@ void SpellUser::InstantiatePrefabOnNotGroundedJumpOnBottom() {
 bool SpellUser::BeginCast(float reduction) {
     PlayerManager& player = *PlayerManager::Instance();
     // Buttons still report behind the pause menu.
-    if (Time::Scale() == 0 || player.IsDead() || player.CurrentSP() <= currentSpell->consumeSP) return false;
+    if (Time::Scale() == 0) return false;
+    if (player.IsDead()) return false;
+    if (player.CurrentSP() <= currentSpell->consumeSP) return false;
     // Hits read the level when they land, so it stays up until the cast after this one.
     if (!std::exchange(isStrength, false)) strengthTime = 1;
     player.SetCurrentSP(player.CurrentSP() - std::fmax(currentSpell->consumeSP - reduction, 0));

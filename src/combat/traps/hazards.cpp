@@ -24,7 +24,8 @@ void OnCollisionDamageOn::OnCollisionEnter(const Collision& collision) {
 bool HurtByTrap(Collider& victim, const GameObject& trap) {
     if (victim.HasTag("Player")) PlayerManager::Instance()->PlayerDeductHP();
     const auto monster = victim.HasTag("Monster") ? victim.Get<MonsterCtrl>() : nullptr;
-    if (!monster || monster->isInvincible) return false;
+    if (!monster) return false;
+    if (monster->isInvincible) return false;
     monster->MonsterGetHit(DAMAGE_TO_MONSTERS, {}, trap);
     return true;
 }

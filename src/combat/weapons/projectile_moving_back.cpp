@@ -27,7 +27,8 @@ void ProjectileMovingBack::OnEnable() {
 
 void ProjectileMovingBack::Update() {
     const Ref<GameObject> held = WeaponManager::Instance()->currentWeaponPrefab;
-    if (!held || MaxFlyTimmer.Passed()) return BackToHand();
+    if (!held) return BackToHand();
+    if (MaxFlyTimmer.Passed()) return BackToHand();
     if (!waitOver.Passed()) return;
     const Vec2 way = held->Position() - Position();
     Require<Rigidbody>()->velocity = Normalized(way) * movingSpeed * Time::Delta();

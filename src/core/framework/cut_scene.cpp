@@ -65,7 +65,8 @@ void TimeLineCtrl::Start() {
 }
 
 void TimeLineCtrl::CutShort() {
-    if (!playableDirector || !playableDirector->IsPlaying()) return;
+    if (!playableDirector) return;
+    if (!playableDirector->IsPlaying()) return;
     playableDirector->Stop();
     SetPlayerMoving(true);
 }

@@ -38,7 +38,8 @@ void AudioPlayer::PlayAudio(const Asset<AudioClip>& clip, std::function<void()> 
 }
 
 void AudioPlayer::OnUpdate() {
-    if (!isPlaying || !end.Passed()) return;
+    if (!isPlaying) return;
+    if (!end.Passed()) return;
     isPlaying = false;
     if (const auto callBack = std::exchange(completedCallBack, nullptr)) callBack();
 }

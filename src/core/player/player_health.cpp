@@ -38,7 +38,10 @@ void PlayerManager::PlayerDeductHP(int) {
     // blow then would fell her beneath an altar's countdown or the pause menu, to finish falling only
     // when the clock runs again.
     if (Time::Scale() == 0) return;
-    if (dead || absInvinvible || invincible || Random().Chance(dodgeRate)) return;
+    if (dead) return;
+    if (absInvinvible) return;
+    if (invincible) return;
+    if (Random().Chance(dodgeRate)) return;
     SetCurrentHP(currentHP - 1);
     PlaySound(sounds::PLAYER_HIT);
     hitWindow.Stop();

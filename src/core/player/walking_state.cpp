@@ -88,7 +88,8 @@ void WalkingState::ProcessGravity(float dt) {
 
 WalkingState::JumpKind WalkingState::CanJump() const {
     const VerticalMovementParameters& vertical = verticalMovementParameters;
-    if (!vertical.canJump || wantToCrouch) return JumpKind::None;
+    if (!vertical.canJump) return JumpKind::None;
+    if (wantToCrouch) return JumpKind::None;
     if (actor->IsGrounded()) {
         const bool isAsked =
             Actions().jump.StartedElapsedTime() <= vertical.preGroundedJumpTime + TIME_TOLERANCE;
@@ -133,8 +134,10 @@ void WalkingState::ProcessJumpCancel() {
 
 void WalkingState::ProcessJumpDown(float dt) {
     const VerticalMovementParameters& vertical = verticalMovementParameters;
-    if (!vertical.canJumpDown || !actor->IsStable() || !actor->Ground()->oneWay || !ProcessJumpDownAction())
-        return;
+    if (!vertical.canJumpDown) return;
+    if (!actor->IsStable()) return;
+    if (!actor->Ground()->oneWay) return;
+    if (!ProcessJumpDownAction()) return;
     if (vertical.filterByTag && !actor->Ground()->HasTag(vertical.jumpDownTag)) return;
 
     const float groundDrop = actor->GroundVelocity().y > 0 ? 0 : Length(actor->GroundVelocity()) * dt;

@@ -33,8 +33,10 @@ void UISettingPanel::SwitchPanelDisplay() {
     if (ui->playerInventory->IsVisible()) return events::HidePlayerInventory.Emit();
     // The menu would open unseen beneath these, and closing it would start the clock.
     const std::string& scene = Scenes::Get().Active();
-    if (scene == scenes::INTRO || scene == scenes::TITLE) return;
-    if (ui->IsCountingDown() || ui->failUI->IsVisible()) return;
+    if (scene == scenes::INTRO) return;
+    if (scene == scenes::TITLE) return;
+    if (ui->IsCountingDown()) return;
+    if (ui->failUI->IsVisible()) return;
     // The question stands over the menu, and the clock stays stopped until it is answered.
     if (PlatformDialog::IsAsking()) return;
     if (ui->adjustButtonPanel->IsVisible()) return ui->CloseAdjustButtonPanel();

@@ -33,7 +33,8 @@ void InputArea::Describe(Type<InputArea>& type) {
 }
 
 void InputArea::OnPointerDown(const Pointer& pointer) {
-    if (IsLost(pointer) || stick->IsHeld()) return;
+    if (IsLost(pointer)) return;
+    if (stick->IsHeld()) return;
     if (UIManager::Instance()->lockStick) {
         background->SetLocalPosition(LOCKED_STICK_POSITION);
     } else if (pointer.id != PointerEvent::MOUSE) {

@@ -29,7 +29,8 @@ void PlantSlot::OnTriggerExit(Collider& other) {
 bool PlantSlot::PlantSeed(const DropItems& seed) {
     const auto& plants = DungeonManager::Instance()->database.All<Plants>();
     const auto found = std::ranges::find(plants, seed.ID, &Plants::InventoryID);
-    if (plant || found == plants.end()) return false;
+    if (plant) return false;
+    if (found == plants.end()) return false;
     plant = &*found;
     SetState(0);
     return true;
@@ -40,7 +41,8 @@ void PlantSlot::Watering() {
 }
 
 void PlantSlot::SetState(int phase) {
-    if (phase == EMPTY || !plant) return ResetSlot();
+    if (phase == EMPTY) return ResetSlot();
+    if (!plant) return ResetSlot();
     state = std::clamp(phase, 0, plant->phases - 1);
     plantSr->sprite = Assets::Get<Sprite>(fmt::format("{0}[{0}_{1}]", plant->ID, state));
 }

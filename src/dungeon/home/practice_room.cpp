@@ -26,7 +26,8 @@ void PracticeRoom::Describe(Type<PracticeRoom>& type) {
 }
 
 void PracticeRoom::OnTriggerEnter(Collider& other) {
-    if (!other.HasTag("Player") || std::exchange(isPlayerIn, true)) return;
+    if (!other.HasTag("Player")) return;
+    if (std::exchange(isPlayerIn, true)) return;
     PlayerManager& player = *PlayerManager::Instance();
     player.SetMaxSP(player.MaxSP() + LENT_SP);
     const auto& held = WeaponManager::Instance()->currentWeapon;
@@ -36,7 +37,8 @@ void PracticeRoom::OnTriggerEnter(Collider& other) {
 }
 
 void PracticeRoom::OnTriggerExit(Collider& other) {
-    if (!other.HasTag("Player") || !std::exchange(isPlayerIn, false)) return;
+    if (!other.HasTag("Player")) return;
+    if (!std::exchange(isPlayerIn, false)) return;
     PlayerManager& player = *PlayerManager::Instance();
     player.SetMaxSP(player.MaxSP() - LENT_SP);
     player.SetCurrentSP(player.MaxSP());

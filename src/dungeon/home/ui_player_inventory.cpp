@@ -51,7 +51,8 @@ void UIInventorySlot::InitializeSlot(const DropItems& target, int numb) {
 }
 
 void UIInventorySlot::ProcessInventory() {
-    if (amountOwned <= 0 || storedDropItem->type != "seed") return;
+    if (amountOwned <= 0) return;
+    if (storedDropItem->type != "seed") return;
     const Ref<PlantSlot> plot = PlotUnderPlayer();
     if (plot && plot->PlantSeed(*storedDropItem)) SetAmountOwned(amountOwned - 1);
 }

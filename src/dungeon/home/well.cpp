@@ -61,7 +61,8 @@ bool Well::IsUnderPointer() const {
 }
 
 void Well::InstantiateWater() {
-    if (switchOn || !IsUnderPointer()) return;
+    if (switchOn) return;
+    if (!IsUnderPointer()) return;
     switchOn = true;
     StartRoutine(WaitForRelease());
     Utilities::InstantiateAtMousePos("PlantWater");

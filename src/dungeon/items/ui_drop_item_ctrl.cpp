@@ -76,7 +76,8 @@ bool UIDropItemCtrl::AddDropItem(int dropItemID) {
         return true;
     }
     const DropItems* row = DungeonManager::Instance()->GetDropItem(dropItemID);
-    if (!row || !row->canCarry) return false;
+    if (!row) return false;
+    if (!row->canCarry) return false;
     if (dropItemID == DropItemIds::HEALING_PILL) green.Hold(row, green.count + 1);
     if (dropItemID == DropItemIds::SPIRIT_PILL) blue.Hold(row, blue.count + 1);
     return true;

@@ -45,7 +45,8 @@ void UISlot::Hold(const Items* item) {
 }
 
 void ItemFollowPlayer::LateUpdate() {
-    if (!target || Time::Delta() == 0) return;
+    if (!target) return;
+    if (Time::Delta() == 0) return;
     Owner().SetPosition(
         SmoothDamp(Position(), target->Position(), velocity, FOLLOW_SMOOTH_TIME, Time::Delta()));
 }

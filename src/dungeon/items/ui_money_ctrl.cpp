@@ -31,7 +31,8 @@ void UIMoneyCtrl::CompletePurchase(ShopItemCtrl& offer) {
 
 void UIMoneyCtrl::PlayerBuyShopItem() {
     const auto offer = events::PlayerBuyShopItem.Sender<ShopItemCtrl>();
-    if (!offer || offer->IsEmpty()) return;
+    if (!offer) return;
+    if (offer->IsEmpty()) return;
     if (PlayerManager::Instance()->Money() < offer->Price()) {
         PlaySound(sounds::PURCHASE_FAILED);
         return Log::Info("NoMoney");

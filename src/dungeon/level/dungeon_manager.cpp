@@ -131,14 +131,16 @@ void DungeonManager::RemoveMonster() {
     std::erase(Monsters, monster);
     const auto room = RoomOf(monster);
     // A monster that goes with its scene has not been killed.
-    if (!room || Scenes::Get().IsUnloading()) return;
+    if (!room) return;
+    if (Scenes::Get().IsUnloading()) return;
     room->RemoveMonsterFromTheList();
     if (monster) KillMonster.Emit();
 }
 
 void DungeonManager::ShowDamageNumber(float damage, bool isCrit) {
     const auto hit = events::DamageNumPopUp.Sender<GameObject>();
-    if (damage <= 0 || !hit) return;
+    if (damage <= 0) return;
+    if (!hit) return;
     const Vec2 dir = Normalized(hit->Position() - PlayerManager::Instance()->PlayerPosition());
     const auto collider = hit->Get<Collider>();
     const auto number = pooler->Take(

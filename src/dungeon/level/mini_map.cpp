@@ -102,7 +102,8 @@ void MiniMapCtrl::Describe(Type<MiniMapCtrl>& type) {
 
 void MiniMapCtrl::OnPointerClick(const Pointer& pointer) {
     const auto current = DungeonManager::Instance()->CurrentRoomManager();
-    if (!current || !current->AreDoorsOpen()) return;
+    if (!current) return;
+    if (!current->AreDoorsOpen()) return;
     const Rect picture = rawImage->Require<RectTransform>()->ScreenBox(), filmed = miniMapCamera->Visible();
     const Vec2 point = filmed.min + (pointer.position - picture.min) / picture.Size() * filmed.Size();
     const auto found = Physics::OverlapPoint(point, LayerMask::Of(Utilities::LAYER_ROOM_MANAGER));

@@ -71,14 +71,16 @@ void RoomManager::OnTriggerExit(Collider& other) {
 }
 
 bool RoomManager::ActivateMonster() {
-    if (monsterSpawners.empty() || std::exchange(monsterCreated, true)) return false;
+    if (monsterSpawners.empty()) return false;
+    if (std::exchange(monsterCreated, true)) return false;
     for (const auto& spawner : monsterSpawners) spawner->SpawnMonster();
     return true;
 }
 
 void RoomManager::ActivateChallengeRoom() {
     // Once only: closed again after the fight, the doors would have no monster left to open them.
-    if (roomType != RoomType::ChallengeRoom || monsterCreated) return;
+    if (roomType != RoomType::ChallengeRoom) return;
+    if (monsterCreated) return;
     for (const auto& pile : piles) Destroy(pile->Owner().Child(0));
     StartFight();
 }
@@ -139,7 +141,9 @@ bool RoomManager::IfOverlapped() const {
 }
 
 void RoomManager::TeleportPlayerToThisRoom() const {
-    if (!activatedAlready || isPlayerIn || doors.empty()) return;
+    if (!activatedAlready) return;
+    if (isPlayerIn) return;
+    if (doors.empty()) return;
     const Vec2 door = doors.front()->Position(), corner = Position();
     const Vec2 inwards{corner.x < door.x ? -1 : 1, corner.y < door.y ? -1 : 1};
     PlayerManager::Instance()->playerActor->Teleport(door + inwards * STEP_FROM_DOOR);

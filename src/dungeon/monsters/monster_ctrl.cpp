@@ -98,7 +98,8 @@ void MonsterCtrl::OnDisable() {
 }
 
 bool MonsterCtrl::MonsterGetHit(float damage, const HitStates& states, const GameObject& hitFrom) {
-    if (isInvincible || !IsAlive()) return false;
+    if (isInvincible) return false;
+    if (!IsAlive()) return false;
     onHit.Invoke();
     if (hasShield && CheckIfBlockedByShield(hitFrom)) return false;
 

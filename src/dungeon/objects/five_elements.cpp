@@ -24,7 +24,8 @@ void FiveElementsIntercation::GetHitEffect() const {
 }
 
 void FiveElementsIntercation::OnSpellCast(int id) {
-    if (isEffect || Distance(Position(), PlayerManager::Instance()->PlayerPosition()) > distance) return;
+    if (isEffect) return;
+    if (Distance(Position(), PlayerManager::Instance()->PlayerPosition()) > distance) return;
     const Spells* spell = FindRow<Spells>(id);
     if (spell && ElementOf(spell->property) == TargetElement) TakeEffect();
 }

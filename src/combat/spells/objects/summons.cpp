@@ -39,7 +39,9 @@ public:
     }
 
     void LateUpdate() override {
-        if (!walking || !target || Time::Delta() == 0) return;
+        if (!walking) return;
+        if (!target) return;
+        if (Time::Delta() == 0) return;
         const Vec2 goal = target->Position();
         sr->flipX = goal.x < Position().x;
         const bool isMoving = Distance(Position(), goal) > NEAR;

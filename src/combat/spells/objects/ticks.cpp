@@ -47,7 +47,8 @@ public:
 
     void Tick() override {
         // The speed grows by the frame, so a paused game must not count its frames.
-        if (straightType == StraightType::OwnRight || Time::Delta() == 0) return;
+        if (straightType == StraightType::OwnRight) return;
+        if (Time::Delta() == 0) return;
         Advance(Owner(), currentDir, currentSpeed);
         currentSpeed += speedMulitier;
     }

@@ -76,7 +76,9 @@ void BossFinalBody::Start() {
 }
 
 void BossFinalBody::Update() {
-    if (count < 2 || rh || lh) return;
+    if (count < 2) return;
+    if (rh) return;
+    if (lh) return;
     count = 0;
     StartRoutine(ChangeState());
 }

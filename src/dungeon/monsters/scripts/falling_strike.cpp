@@ -17,7 +17,8 @@ public:
     }
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override {
-        if (!other.HasTag("Ground") || Position().y > markHeight + STEP) return;
+        if (!other.HasTag("Ground")) return;
+        if (Position().y > markHeight + STEP) return;
         const auto floor = Physics::Raycast(Position() + Vec2(0, STEP), {0, -1}, 2 * STEP,
                                             LayerMask::Of(other.Owner().Layer()));
         const Vec2 place = (floor ? floor->point : Position()) + WAVE_OFFSET;

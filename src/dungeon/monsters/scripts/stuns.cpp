@@ -43,7 +43,8 @@ private:
     static constexpr auto TARGETS = LayerMask::Of(Utilities::LAYER_PLAYER);
 
     void Touch(Ref<GameObject> object) {
-        if (!object->HasTag("Player") || std::ranges::count(gos, object) > 0) return;
+        if (!object->HasTag("Player")) return;
+        if (std::ranges::count(gos, object) > 0) return;
         gos.push_back(object);
         PlayerManager::Instance()->PlayerDeductHP(1);
         StunPlayer();

@@ -91,7 +91,8 @@ public:
         type.Base<TimedMonsterTask>().Field("isRun", &MonsterMoveBackOnTheGround::isRun);
     }
     Status Steer() override {
-        if (!Monster().IsBackwardGround() || Monster().IsOnWallHitAndBackToWall()) return Status::Success;
+        if (!Monster().IsBackwardGround()) return Status::Success;
+        if (Monster().IsOnWallHitAndBackToWall()) return Status::Success;
         if (isRun.Get()) Actions().run.value = true;
         Actions().movement = {Owner().Position().x - PlayerFeet().x, 0};
         return Status::Running;
