@@ -131,7 +131,8 @@ private:
 
     /// What keeps the player from playing; empty when nothing does.
     static std::string_view Hindrance() {
-        if (Host().quitRequested || Scenes::Get().Active() == scenes::TITLE) return {};
+        if (Host().quitRequested) return {};
+        if (Scenes::Get().Active() == scenes::TITLE) return {};
         if (Time::Scale() == 0) return "time stands still";
         if (UIManager::Instance()->maskBlack) return "the screen is black";
         if (!GameHandler::Instance()->playerOn || PlayerManager::Instance()->IsDead())

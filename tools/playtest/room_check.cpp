@@ -75,7 +75,8 @@ std::vector<Spot> RewardsOf(GameObject& room) {
 
 void CheckSlotsHideNoDanger(GameObject& room, const std::string& name) {
     const auto grid = room.GetInChildren<Tiles>()->map;
-    if (grid->Width() != ONE_SCREEN_WIDE || grid->Height() != ONE_SCREEN_HIGH) return;
+    if (grid->Width() != ONE_SCREEN_WIDE) return;
+    if (grid->Height() != ONE_SCREEN_HIGH) return;
     const Rect hidden = HIDDEN_BY_SLOTS.Shifted(room.Position());
     const auto report = [&](std::string_view what, Vec2 place) {
         place -= room.Position();

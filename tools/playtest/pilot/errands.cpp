@@ -39,7 +39,8 @@ bool IsUpgrade(const GameObject& offer, int id) {
 }
 
 bool IsWorthBuying(const ShopItemCtrl& slot) {
-    if (slot.IsEmpty() || slot.Price() > PlayerManager::Instance()->Money()) return false;
+    if (slot.IsEmpty()) return false;
+    if (slot.Price() > PlayerManager::Instance()->Money()) return false;
     if (!slot.Owner().HasTag("DropItem")) return IsUpgrade(slot.Owner(), slot.ID());
     return slot.ID() == DropItemIds::HEALING_PILL || (slot.ID() == DropItemIds::HEART && IsHurt());
 }

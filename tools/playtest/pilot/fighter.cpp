@@ -150,7 +150,8 @@ bool Fighter::IsOnGoodSide(float x, const MonsterCtrl& monster) const {
 
 float Fighter::Reach() const {
     const Weapons* weapon = WeaponManager::Instance()->currentWeapon;
-    if (!weapon || tactic != Tactic::Usual) return CLOSE_REACH;
+    if (!weapon) return CLOSE_REACH;
+    if (tactic != Tactic::Usual) return CLOSE_REACH;
     return weapon->totalProjectileEffects > weapon->totalMeleeEffects ? THROWN_REACH : MELEE_REACH;
 }
 

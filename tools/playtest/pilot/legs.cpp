@@ -75,7 +75,8 @@ void Legs::Choose(const Goal& goal) {
     for (const Move& candidate : moves) {
         if (!candidate.drops || walker.onPlatform) consider(candidate, 0);
     }
-    if (best < HIT / 2 || PlayerManager::Instance()->playerCtrl->dashState->DashesLeft() == 0) return;
+    if (best < HIT / 2) return;
+    if (PlayerManager::Instance()->playerCtrl->dashState->DashesLeft() == 0) return;
     for (const Move& candidate : Move::Dashes()) consider(candidate, DASH);
 }
 

@@ -78,12 +78,12 @@ Pilot::Report Pilot::Play() {
         if (UIManager::Instance()->failUI->IsVisible()) return Outcome::won;
         // Arrived once the scene shows, so that its picture is not of the black between scenes.
         const bool isShown = !UIManager::Instance()->maskBlack;
-        if ((Scenes::Get().Active() == settings.until && isShown) || Time::RealNow() >= end)
-            return Outcome::arrived;
+        if (Scenes::Get().Active() == settings.until && isShown) return Outcome::arrived;
+        if (Time::RealNow() >= end) return Outcome::arrived;
         if (std::ranges::count(scenesPlayed, scene) > 1) return Outcome::stuck;
         const float now = Time::RealNow();
-        if (now > lastProgress + PATIENCE || (arena && now > fightStart + LONGEST_FIGHT))
-            return Outcome::stuck;
+        if (now > lastProgress + PATIENCE) return Outcome::stuck;
+        if (arena && now > fightStart + LONGEST_FIGHT) return Outcome::stuck;
         return {};
     };
     while (!outcome()) {
@@ -264,7 +264,8 @@ void Pilot::ChooseErrand() {
         Survey();
         barred = PickErrand();
     }
-    if (errand || !barred) return;
+    if (errand) return;
+    if (!barred) return;
     prober.Aim(*barred, *ways);
     isBarred = true;
 }

@@ -66,7 +66,8 @@ bool Prober::Probe(const WayFinder& ways) {
     }
     if (frame == TURNING + STRIKING) Release();
     fighter.MoveBrush();
-    if (frame < length || fighter.IsDrawing()) return false;
+    if (frame < length) return false;
+    if (fighter.IsDrawing()) return false;
     Release();
     frame = -1;
     next = (next + 1) % TRIES;

@@ -54,7 +54,8 @@ void WayFinder::AddWaysFrom(int place) {
     const float framesPerUnit = Time::FRAMES_PER_SECOND / abilities.planar.baseSpeedLimit;
     std::map<int, float> best;
     const auto offer = [&](int to, float frames) {
-        if (to < 0 || to == place) return;
+        if (to < 0) return;
+        if (to == place) return;
         float& known = best.try_emplace(to, frames).first->second;
         known = std::min(known, frames);
     };
@@ -116,7 +117,9 @@ WayFinder::Costs WayFinder::CostsToTouch(const Rect& area) const {
     const Terrain terrain = Terrain::In(area.Grown({1, JumpHeight() + abilities.size.y}));
     return CostsTo([&](Vec2 feet) {
         // Half a unit to either side is as good as the place itself.
-        if (feet.x < area.min.x - 0.5f || feet.x > area.max.x + 0.5f || feet.y > area.max.y) return NO_WAY;
+        if (feet.x < area.min.x - 0.5f) return NO_WAY;
+        if (feet.x > area.max.x + 0.5f) return NO_WAY;
+        if (feet.y > area.max.y) return NO_WAY;
         const float height = std::fmax(0, area.min.y - feet.y - abilities.size.y);
         return height <= JumpHeight() && CanRise(feet, height, terrain) ? height * FRAMES_PER_UNIT_UP
                                                                         : NO_WAY;
