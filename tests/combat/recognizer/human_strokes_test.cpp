@@ -158,7 +158,7 @@ std::vector<Vec2> Approach(std::size_t figure, RandomSource& random, bool& fromT
     return corners;
 }
 
-/// What is drawn at random, by the names of the issue.
+/// What a hand draws by chance: the kinds of scribble that must cast nothing.
 struct Scribble {
     const char* name;
     std::vector<Vec2> (*corners)(RandomSource& random);
