@@ -87,7 +87,10 @@ void Animator::Check() {
 }
 
 void Animator::OnEnable() {
-    if (!std::exchange(isListed, true)) Animators::Get().list.emplace_back(this);
+    if (!isListed) {
+        isListed = true;
+        Animators::Get().list.emplace_back(this);
+    }
     if (!playing && controller) Enter(0);
 }
 
@@ -165,7 +168,9 @@ void Animator::Enter(int state) {
 
 void Animator::Leave() {
     ++entries;
-    if (const auto clip = std::exchange(playing, nullptr)) {
+    const auto clip = playing;
+    playing = nullptr;
+    if (clip) {
         for (const auto& track : clip->tracks) track->Restore();
     }
 }

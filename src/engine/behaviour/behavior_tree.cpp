@@ -19,7 +19,11 @@ public:
             BehaviorTree* tree = list[i].Get();
             if (!tree || !tree->IsRunning() || !tree->hasStarted) continue;
             tree->isBusy = true;
-            phase == Phase::Trees ? tree->Tick() : tree->FixedTick();
+            if (phase == Phase::Trees) {
+                tree->Tick();
+            } else {
+                tree->FixedTick();
+            }
             tree->isBusy = false;
             tree->Settle();
         }
@@ -51,7 +55,10 @@ void BehaviorTree::OnLoaded() {
 }
 
 void BehaviorTree::OnEnable() {
-    if (!std::exchange(isListed, true)) BehaviorTrees::Get().list.emplace_back(this);
+    if (!isListed) {
+        isListed = true;
+        BehaviorTrees::Get().list.emplace_back(this);
+    }
     Settle();
 }
 
@@ -60,7 +67,11 @@ void BehaviorTree::Start() {
 }
 
 void BehaviorTree::OnDisable() {
-    Owner().IsActive() ? Settle() : Restart();
+    if (Owner().IsActive()) {
+        Settle();
+    } else {
+        Restart();
+    }
 }
 
 void BehaviorTree::OnDestroy() {
@@ -96,10 +107,12 @@ void BehaviorTree::FixedTick() {
 }
 
 void BehaviorTree::Settle() {
-    if (std::exchange(isBusy, true)) return;
+    if (isBusy) return;
+    isBusy = true;
     // The tasks that are told may themselves disable or restart the tree.
     while (restartDue || isPaused == IsRunning()) {
-        if (std::exchange(restartDue, false)) {
+        if (restartDue) {
+            restartDue = false;
             root.Stop();
         } else {
             isPaused = !isPaused;

@@ -49,7 +49,11 @@ public:
     static void Describe(Type<SelectorTask>& type) { type.Base<CompositeTask>(); }
     Status OnUpdate() override {
         for (std::size_t earlier = 0; earlier < current; ++earlier) {
-            if (branches[earlier].Interrupts()) branches[std::exchange(current, earlier)].Stop();
+            if (branches[earlier].Interrupts()) {
+                const std::size_t interrupted = current;
+                current = earlier;
+                branches[interrupted].Stop();
+            }
         }
         return InOrderTask::OnUpdate();
     }

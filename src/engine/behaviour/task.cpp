@@ -39,7 +39,8 @@ Status Branch::Tick() {
 
     Status status = Status::Failure;
     Guarded(*task, [&] {
-        if (!std::exchange(task->running, true)) {
+        if (!task->running) {
+            task->running = true;
             task->startTime = tree.Clock();
             tree.runningTasks.push_back(task.get());
             task->OnStart();

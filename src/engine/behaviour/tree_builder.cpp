@@ -35,7 +35,9 @@ bool IsShortForm(const TypeInfo& type, const Value& body) {
 
 }  // namespace
 
-TreeBuilder::TreeBuilder(BehaviorTree& tree) : tree(tree), outer(std::exchange(current, this)) {}
+TreeBuilder::TreeBuilder(BehaviorTree& tree) : tree(tree), outer(current) {
+    current = this;
+}
 
 TreeBuilder::~TreeBuilder() {
     current = outer;

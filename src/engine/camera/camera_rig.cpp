@@ -24,7 +24,9 @@ bool CameraRooms::Enter(Vec2 point) {
     if (current >= 0 && Holds(rooms[current], point)) return false;
     for (int index = 0; index < std::ssize(rooms); ++index) {
         if (!Holds(rooms[index], point)) continue;
-        transitionStarted.Emit(index, std::exchange(current, index));
+        const int previous = current;
+        current = index;
+        transitionStarted.Emit(index, previous);
         return current >= 0;
     }
     return false;

@@ -35,7 +35,8 @@ void CharacterActor::Awake() {
 void CharacterActor::Simulate(float dt) {
     wasGrounded = IsGrounded();
     contacts.clear();
-    velocity += std::exchange(force, {}) * (dt / mass);
+    velocity += force * (dt / mass);
+    force = {};
     const Vec2 way = (velocity + GroundVelocity()) * dt;
 
     Vec2 feet = NearestFreePlace(Position());
@@ -86,7 +87,8 @@ std::optional<CharacterActor::Contact> CharacterActor::WallContact() const {
 
 bool CharacterActor::SetBodySize(Vec2 newSize) {
     if (newSize == bodySize) return true;
-    const Vec2 old = std::exchange(bodySize, newSize);
+    const Vec2 old = bodySize;
+    bodySize = newSize;
     if (old != Vec2{} && (newSize.x > old.x || newSize.y > old.y) && WallOverlapping(BodyAt(Position()))) {
         bodySize = old;
         return false;
@@ -169,7 +171,8 @@ std::pair<float, Ref<Collider>> CharacterActor::Sweep(Vec2 feet, int axis, float
 }
 
 void CharacterActor::SetGround(Ref<Collider> newGround) {
-    const bool had = std::exchange(ground, newGround) != Ref<Collider>();
+    const bool had = ground != Ref<Collider>();
+    ground = newGround;
     if (!had && newGround) landed.Emit();
     if (had && !newGround) leftGround.Emit();
 }

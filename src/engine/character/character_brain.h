@@ -48,7 +48,12 @@ private:
         Ref<InputAction> action;
         int seenPresses = 0;
 
-        bool TakePress() { return std::exchange(seenPresses, action->Presses()) != action->Presses(); }
+        bool TakePress() {
+            const int presses = action->Presses();
+            const bool isNew = seenPresses != presses;
+            seenPresses = presses;
+            return isNew;
+        }
     };
 
     Ref<PlayerInput> input;

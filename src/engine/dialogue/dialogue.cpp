@@ -23,7 +23,9 @@ void Dialogue::RegisterAction(const std::string& name, Ref<InputAction> action) 
 }
 
 void Dialogue::UnregisterAction(const std::string& name) {
-    if (const auto action = std::exchange(actions[name], nullptr)) action->performed.RemoveAll(this);
+    const Ref<InputAction> action = actions[name];
+    actions[name] = nullptr;
+    if (action) action->performed.RemoveAll(this);
 }
 
 void Dialogue::StartConversation(ConversationTrigger& conversation) {
@@ -96,7 +98,8 @@ void Dialogue::Navigate() {
     const float up = stick ? stick->Vector().y : 0;
     const int step = (up < -STICK_THRESHOLD) - (up > STICK_THRESHOLD);
     const int count = static_cast<int>(page.choices.size());
-    if (std::exchange(heldStep, step) == step) return;
+    if (heldStep == step) return;
+    heldStep = step;
     if (count == 0) return;
     page.selected = (page.selected + step + count) % count;
     pageChanged.Emit();

@@ -28,7 +28,10 @@ void DialogueView::Refresh() {
     const Dialogue::Page& page = Dialogue::Get().CurrentPage();
     box->SetActive(!page.text.empty());
     // A change of the selected choice shows the same page again.
-    if (!page.text.empty() && std::exchange(shownText, page.text) != page.text) onPageShown.Invoke();
+    if (!page.text.empty() && shownText != page.text) {
+        shownText = page.text;
+        onPageShown.Invoke();
+    }
     if (page.text.empty()) shownText.clear();
     speaker->text = page.speaker;
     words->text = page.text;

@@ -43,7 +43,8 @@ void InputAction::Disable() {
 
 void InputAction::Refresh(bool byControl) {
     const Vec2 now = enabled && !suspended ? ReadControls() : Vec2{};
-    if (std::exchange(value, now) == now) return;
+    if (value == now) return;
+    value = now;
     if (now == Vec2{}) {
         canceled.Emit();
     } else if (byControl || bindings.press.empty()) {

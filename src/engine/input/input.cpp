@@ -32,13 +32,18 @@ void Input::Push(InputEvent event) {
 
 void Input::Run(Phase phase) {
     if (phase != Phase::Input) return;
-    for (const InputEvent& event : std::exchange(queue, {}))
-        std::visit([this](const auto& e) { Handle(e); }, event);
+    const std::vector<InputEvent> events = std::move(queue);
+    queue.clear();
+    for (const InputEvent& event : events) std::visit([this](const auto& e) { Handle(e); }, event);
 }
 
 void Input::Set(std::initializer_list<ControlEvent> changes) {
     bool changed = false;
-    for (const auto& [control, value] : changes) changed |= std::exchange(controls[control], value) != value;
+    for (const auto& [control, value] : changes) {
+        float& held = controls[control];
+        changed |= held != value;
+        held = value;
+    }
     if (changed) controlsChanged.Emit();
 }
 
@@ -78,8 +83,9 @@ void Input::Handle(const TextEvent& event) {
 }
 
 void Input::Handle(const FocusLostEvent&) {
-    for (const auto& [id, position] : std::exchange(heldPointers, {}))
-        Handle(PointerEvent{PointerEvent::Kind::Up, id, position});
+    const std::map<int, Vec2> released = std::move(heldPointers);
+    heldPointers.clear();
+    for (const auto& [id, position] : released) Handle(PointerEvent{PointerEvent::Kind::Up, id, position});
     Release("");
 }
 

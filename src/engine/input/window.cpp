@@ -162,14 +162,21 @@ void Window::FollowWishes() {
         fullScreen = wanted;
         SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
-    if (wishes.cursor && std::exchange(cursorSprite, wishes.cursor.get()) != wishes.cursor.get()) {
-        SDL_FreeCursor(std::exchange(cursor, MakeCursor(*cursorSprite)));
+    if (wishes.cursor && cursorSprite != wishes.cursor.get()) {
+        cursorSprite = wishes.cursor.get();
+        SDL_Cursor* const old = cursor;
+        cursor = MakeCursor(*cursorSprite);
+        SDL_FreeCursor(old);
         SDL_SetCursor(cursor);
     }
     SDL_ShowCursor(wishes.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
     // Outside text fields, an input method would swallow the keys that move the player.
     if (const bool typing = !!Input::Get().Typist(); typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        typing ? SDL_StartTextInput() : SDL_StopTextInput();
+        if (typing) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
     }
 }
 

@@ -55,8 +55,10 @@ private:
     void Plan(const DungeonFlow::Path& path) {
         bool isFirst = true;
         for (const DungeonFlow::Stretch& stretch : path) {
-            for (int left = random.Between(stretch.count.x, stretch.count.y); left > 0; --left)
-                steps.push_back({&stretch, std::exchange(isFirst, false)});
+            for (int left = random.Between(stretch.count.x, stretch.count.y); left > 0; --left) {
+                steps.push_back({&stretch, isFirst});
+                isFirst = false;
+            }
         }
     }
 

@@ -10,7 +10,9 @@ void RuntimeDungeon::Describe(Type<RuntimeDungeon>& type) {
 }
 
 void RuntimeDungeon::Generate() {
-    for (const auto& tile : std::exchange(tiles, {})) Destroy(tile);
+    const std::vector<Ref<GameObject>> oldTiles = std::move(tiles);
+    tiles.clear();
+    for (const auto& tile : oldTiles) Destroy(tile);
     const std::optional<Layout> layout = flow ? flow->LayOut(Random()) : std::nullopt;
     if (!layout) return statusChanged.Emit(GenerationStatus::Failed);
 

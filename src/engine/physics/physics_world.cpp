@@ -71,14 +71,19 @@ void PhysicsWorld::Add(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     while (b2Fixture* fixture = body.body->GetFixtureList()) DropFixtures(ColliderOf(fixture));
-    solver.DestroyBody(std::exchange(body.body, nullptr));
+    b2Body* const native = body.body;
+    body.body = nullptr;
+    solver.DestroyBody(native);
     std::erase(bodies, &body);
     for (const auto& collider : body.Owner().GetAllInChildren<Collider>()) collider->OnFieldsChanged();
 }
 
 void PhysicsWorld::Invalidate(Collider& collider, bool reshaped) {
     collider.state->isReshaped |= reshaped;
-    if (!std::exchange(collider.state->isStale, true)) stale.emplace_back(collider);
+    if (!collider.state->isStale) {
+        collider.state->isStale = true;
+        stale.emplace_back(collider);
+    }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -120,7 +125,10 @@ void PhysicsWorld::Refresh() {
         RefreshPieces(*collider);
         RefreshFixtures(*collider);
         state.isReshaped = false;
-        if (!std::exchange(state.hasMoved, true)) moved.push_back(collider);
+        if (!state.hasMoved) {
+            state.hasMoved = true;
+            moved.push_back(collider);
+        }
     }
     stale.clear();
 }
@@ -172,8 +180,9 @@ void PhysicsWorld::RefreshFixtures(Collider& collider) {
 }
 
 void PhysicsWorld::DropFixtures(Collider& collider) {
-    for (b2Fixture* fixture : std::exchange(collider.state->fixtures, {}))
-        fixture->GetBody()->DestroyFixture(fixture);
+    const std::vector<b2Fixture*> fixtures = std::move(collider.state->fixtures);
+    collider.state->fixtures.clear();
+    for (b2Fixture* fixture : fixtures) fixture->GetBody()->DestroyFixture(fixture);
 }
 
 void PhysicsWorld::DropProxies(Collider& collider) {
@@ -199,7 +208,8 @@ void PhysicsWorld::Step(float dt) {
             native.SetTransform(ToBox2d(body->Position()), 0);
             native.SetAwake(true);
         }
-        const Vec2 push = std::exchange(body->force, {}) * (dt / body->mass);
+        const Vec2 push = body->force * (dt / body->mass);
+        body->force = {};
         if (!isDynamic) continue;
         native.SetLinearVelocity(ToBox2d(body->velocity + push));
         native.SetGravityScale(body->gravityScale);
@@ -238,7 +248,9 @@ void PhysicsWorld::FindOverlaps() {
         if (touch.isTrigger)
             touch.isCurrent = !touch.first->state->hasMoved && !touch.second->state->hasMoved;
     }
-    for (const auto& collider : std::exchange(moved, {})) {
+    const std::vector<Ref<Collider>> wereMoved = std::move(moved);
+    moved.clear();
+    for (const auto& collider : wereMoved) {
         if (!collider) continue;
         collider->state->hasMoved = false;
         for (const ColliderPiece& piece : collider->state->pieces) {
@@ -272,8 +284,10 @@ void PhysicsWorld::Report() {
     const std::vector<Touch> report = touches;
     std::erase_if(touches, [](const Touch& touch) { return !touch.isCurrent; });
     for (Touch& touch : touches) {
-        if (std::exchange(touch.isNew, false))
+        if (touch.isNew) {
+            touch.isNew = false;
             untold.insert(KeyOf(*touch.first, *touch.second, touch.isTrigger));
+        }
     }
 
     for (const Touch& touch : report) {

@@ -44,7 +44,10 @@ void Font::Draw(Painter& painter, char32_t character, Vec2 pen, int pixelSize, i
 TTF_Font* Font::At(int pixelSize, int outline) {
     if (!face && TTF_Init() == 0) face = TTF_OpenFont(FONT_FILE, pixelSize);
     if (!face) throw std::runtime_error(std::string("cannot open the font: ") + TTF_GetError());
-    if (std::exchange(faceSize, pixelSize) != pixelSize) TTF_SetFontSize(face, pixelSize);
+    if (faceSize != pixelSize) {
+        faceSize = pixelSize;
+        TTF_SetFontSize(face, pixelSize);
+    }
     if (TTF_GetFontOutline(face) != outline) TTF_SetFontOutline(face, outline);
     return face;
 }

@@ -26,7 +26,11 @@ Asset<Texture> Texture::Target(Vec2 size) {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (!unreadPath.empty()) pixels = Bitmap::Load(std::exchange(unreadPath, {}));
+    if (!unreadPath.empty()) {
+        const std::string path = std::move(unreadPath);
+        unreadPath.clear();
+        pixels = Bitmap::Load(path);
+    }
     return pixels;
 }
 

@@ -59,7 +59,9 @@ void AssetStore::FinishNextFrame(const Object& owner, std::function<void()> comp
 }
 
 void AssetStore::FinishLoads() {
-    for (const Pending& load : std::exchange(pending, {})) {
+    const std::vector<Pending> loads = std::move(pending);
+    pending.clear();
+    for (const Pending& load : loads) {
         if (load.owner) Guarded(*load.owner, load.completion);
     }
 }

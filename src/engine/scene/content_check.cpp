@@ -66,7 +66,9 @@ std::vector<std::string> ContentCheck::Run() {
 
     const auto checkInlineTemplates = [] {
         while (!findings->inlineTemplates.empty()) {
-            for (const Template& source : std::exchange(findings->inlineTemplates, {})) {
+            const std::vector<Template> sources = std::move(findings->inlineTemplates);
+            findings->inlineTemplates.clear();
+            for (const Template& source : sources) {
                 Guarded(Stage(), [&] { CheckTemplate(source); });
             }
         }
@@ -134,7 +136,9 @@ bool ContentCheck::IsWritten(std::string_view vocabulary, std::string_view word)
 }
 
 void ContentCheck::SettleWords() {
-    for (const auto& lookUp : std::exchange(findings->unsettledWords, {})) Guarded(Stage(), lookUp);
+    const std::vector<std::function<void()>> lookUps = std::move(findings->unsettledWords);
+    findings->unsettledWords.clear();
+    for (const auto& lookUp : lookUps) Guarded(Stage(), lookUp);
 }
 
 void ContentCheck::Inline(const Value& body) {

@@ -29,11 +29,16 @@ Ref<GameObject> GameObject::Create(std::string name, Ref<GameObject> parent) {
 
 GameObject::~GameObject() {
     children.clear();
-    for (Component* component : std::exchange(components, {})) delete component;
+    const std::vector<Component*> owned = std::move(components);
+    components.clear();
+    for (Component* component : owned) delete component;
 }
 
 void GameObject::SetLayer(int newLayer) {
-    if (std::exchange(layer, newLayer) != newLayer) Notify(&Component::OnLayerChanged);
+    if (layer != newLayer) {
+        layer = newLayer;
+        Notify(&Component::OnLayerChanged);
+    }
 }
 
 std::string GameObject::Path() const {
@@ -41,7 +46,8 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::SetActive(bool on) {
-    if (std::exchange(activeSelf, on) == on) return;
+    if (activeSelf == on) return;
+    activeSelf = on;
     std::vector<Component*> changed;
     RefreshActivity(changed);
     Announce(changed);
@@ -198,7 +204,8 @@ std::unique_ptr<GameObject> GameObject::TakeFromParent() {
 
 void GameObject::RefreshActivity(std::vector<Component*>& changed) {
     const bool shouldBeActive = activeSelf && !dormant && !dying && parent->active;
-    if (std::exchange(active, shouldBeActive) == shouldBeActive) return;
+    if (active == shouldBeActive) return;
+    active = shouldBeActive;
     for (Component* component : components) {
         if (!active) component->EndRoutines();
         changed.push_back(component);

@@ -95,7 +95,9 @@ void Library::Add(const Parsed& parsed) {
     std::string pathKey = fs::path(parsed.file).replace_extension().generic_string();
     for (const Value& value : parsed.values) {
         try {
-            AddDocument(value, std::exchange(pathKey, {}));
+            const std::string key = std::move(pathKey);
+            pathKey.clear();
+            AddDocument(value, key);
         } catch (const ContentError& error) {
             problems.emplace_back(error.what());
         }

@@ -25,7 +25,9 @@ void Pool::ReadFrom(const Value& value, const ReadContext&) {
 void Pool::Stop() {
     started = false;
     for (Entry& entry : entries) {
-        for (const auto& object : std::exchange(entry.objects, {})) Destroy(object);
+        const auto objects = std::move(entry.objects);
+        entry.objects.clear();
+        for (const auto& object : objects) Destroy(object);
     }
 }
 

@@ -34,7 +34,7 @@ public:
         std::exception_ptr failure;
     };
 
-    Routine(Routine&& other) noexcept : coroutine(std::exchange(other.coroutine, {})) {}
+    Routine(Routine&& other) noexcept : coroutine(other.coroutine) { other.coroutine = {}; }
     ~Routine() {
         if (coroutine) coroutine.destroy();
     }

@@ -20,7 +20,8 @@ void Scenes::Add(std::string_view name) {
 
 void Scenes::ChangeIfAsked() {
     if (!next) return;
-    const std::string name = *std::exchange(next, std::nullopt);
+    const std::string name = *next;
+    next.reset();
     // Read first: a broken scene must leave the old one standing.
     const Asset<Scene> scene = Assets::Get<Scene>(name);
 
@@ -31,7 +32,8 @@ void Scenes::ChangeIfAsked() {
     unloading = false;
     AssetStore::Get().DropLoads();
 
-    const std::string previous = std::exchange(active, name);
+    const std::string previous = active;
+    active = name;
     Add(name);
     changed.Emit(previous, name);
 }

@@ -44,7 +44,8 @@ RunningRoutine::RunningRoutine(const Object& owner, Routine started)
     : owner(owner), routine(std::move(started)), waiting(routine.coroutine) {}
 
 void RunningRoutine::Resume() {
-    RunningRoutine* const outer = std::exchange(resumed, this);
+    RunningRoutine* const outer = resumed;
+    resumed = this;
     waiting.resume();
     resumed = outer;
     if (!routine.coroutine.done()) return;

@@ -18,7 +18,9 @@ struct Mailbox::Queue {
     std::vector<std::function<void()>> Take(bool close) {
         const std::scoped_lock lock(mutex);
         closed = close;
-        return std::exchange(work, {});
+        std::vector<std::function<void()>> taken = std::move(work);
+        work.clear();
+        return taken;
     }
 };
 
@@ -68,7 +70,9 @@ Job Threads::Launch(std::function<void()> work) {
 }
 
 void Threads::Join() {
-    for (const Job& job : std::exchange(jobs, {})) job.state->Join();
+    const auto joined = std::move(jobs);
+    jobs.clear();
+    for (const Job& job : joined) job.state->Join();
 }
 
 void Threads::Run(Phase phase) {

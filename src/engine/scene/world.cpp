@@ -143,7 +143,9 @@ void World::DestroyDue() {
 
 void World::FreeDestroyed() {
     Scheduler::Get().Sweep();
-    for (Component* component : std::exchange(deadComponents, {})) {
+    const std::vector<Component*> dead = std::move(deadComponents);
+    deadComponents.clear();
+    for (Component* component : dead) {
         std::erase(component->owner->components, component);
         delete component;
     }

@@ -41,8 +41,12 @@ void EventSystem::Move(Press& press, Vec2 position) {
     if (!press.isDragging &&
         Distance(position, pointer.pressPosition) < press.draggable->DragThreshold(dragThreshold))
         return;
-    pointer.delta = position - std::exchange(pointer.position, position);
-    if (!std::exchange(press.isDragging, true)) press.draggable->OnBeginDrag(pointer);
+    pointer.delta = position - pointer.position;
+    pointer.position = position;
+    if (!press.isDragging) {
+        press.isDragging = true;
+        press.draggable->OnBeginDrag(pointer);
+    }
     press.draggable->OnDrag(pointer);
 }
 

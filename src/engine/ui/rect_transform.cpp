@@ -15,7 +15,10 @@ void RectTransform::Describe(Type<RectTransform>& type) {
 }
 
 void RectTransform::SetSize(Vec2 newSize) {
-    if (std::exchange(size, newSize) != newSize) Refresh();
+    if (size != newSize) {
+        size = newSize;
+        Refresh();
+    }
 }
 
 void RectTransform::Refresh() {

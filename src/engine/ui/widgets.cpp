@@ -25,7 +25,8 @@ void Pressable::Awake() {
 }
 
 void Pressable::ShowPressed(bool pressed) {
-    if (std::exchange(isShownPressed, pressed) == pressed) return;
+    if (isShownPressed == pressed) return;
+    isShownPressed = pressed;
     if (pressedSprite) {
         if (pressed) restingSprite = image->sprite;
         image->sprite = pressed ? pressedSprite : restingSprite;
@@ -69,7 +70,8 @@ void Toggle::OnPointerClick(const Pointer&) {
 }
 
 void Toggle::SetOn(bool on) {
-    if (std::exchange(isOn, on) == on) return;
+    if (isOn == on) return;
+    isOn = on;
     if (const auto group = Owner().GetInParents<ToggleGroup>(); group && on) {
         for (const auto& other : group->Owner().GetAllInChildren<Toggle>()) other->SetOn(other.Get() == this);
     }
@@ -91,7 +93,8 @@ void Slider::OnDrag(const Pointer& pointer) {
 }
 
 void Slider::SetValue(float newValue) {
-    const float old = std::exchange(value, Clamp(newValue, 0, maximum));
+    const float old = value;
+    value = Clamp(newValue, 0, maximum);
     fill->anchor = {};
     fill->stretch = {maximum > 0 ? value / maximum : 0, 1};
     fill->Refresh();
