@@ -120,7 +120,8 @@ Routine ProjectileCtrl::CountDown() {
 }
 
 void ProjectileCtrl::OnComplete() {
-    if (std::exchange(hasCompleted, true)) return;
+    if (hasCompleted) return;
+    hasCompleted = true;
     DefaultOnComplete();
     Utilities::stringFunctionToAction(*this, NameOf(projectileOnCompleteEvent))();
 }

@@ -62,7 +62,9 @@ void UISpellContainer::RemoveAddedSpell() {
     if (ownedSpellID == 0) return;
     events::RemoveOneSpellFromSpellDisplay.Emit(spellImage->sprite);
     SetFilled(false);
-    SpellRecognize::Instance()->RemoveSpellPattern(std::exchange(ownedSpellID, 0));
+    const int spellID = ownedSpellID;
+    ownedSpellID = 0;
+    SpellRecognize::Instance()->RemoveSpellPattern(spellID);
 }
 
 void UISpellContainer::SetFilled(bool filled) {

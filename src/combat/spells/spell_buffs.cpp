@@ -171,7 +171,9 @@ Routine SpellHandler::HoldBuff(Undo undo, const Spells* spell) {
 
 void SpellHandler::EndBuffs() {
     StopAllRoutines();
-    for (const Undo& undo : std::exchange(runningBuffs, {})) undo();
+    const std::list<Undo> undos = std::move(runningBuffs);
+    runningBuffs.clear();
+    for (const Undo& undo : undos) undo();
 }
 
 }  // namespace cinnabar

@@ -83,7 +83,9 @@ void SpellDetector::OnEndDrag(const Pointer& pointer) {
 void SpellDetector::ClearLines() {
     StopAllRoutines();
     data.lines.clear();
-    for (const auto& line : std::exchange(lineRenderers, {})) Destroy(line);
+    const std::vector<Ref<GameObject>> lines = std::move(lineRenderers);
+    lineRenderers.clear();
+    for (const auto& line : lines) Destroy(line);
     UpdateLines();
 }
 

@@ -84,7 +84,11 @@ void SpellRecognize::OnRecognize(const RecognitionResult& result) {
     OnTriggerSpell.Emit();
     events::UpdateAngerStates.Emit();
     if (const auto slot = SpellHandler::Instance()->SlotFor(spell.triggerType)) {
-        spell.triggerType == "Skill" ? slot->UseSpell() : slot->StrengthSpell();
+        if (spell.triggerType == "Skill") {
+            slot->UseSpell();
+        } else {
+            slot->StrengthSpell();
+        }
     }
 }
 

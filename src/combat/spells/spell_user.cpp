@@ -52,7 +52,11 @@ void SpellUser::InitSpellUser(const Spells& targetSpell) {
 }
 
 void SpellUser::ResetSpellUser() {
-    if (unhook) std::exchange(unhook, {})();
+    if (unhook) {
+        const std::function<void()> undo = std::move(unhook);
+        unhook = nullptr;
+        undo();
+    }
     currentSpell = nullptr;
     StopAllRoutines();
 }
@@ -97,7 +101,8 @@ bool SpellUser::BeginCast(float reduction) {
     if (player.IsDead()) return false;
     if (player.CurrentSP() <= currentSpell->consumeSP) return false;
     // Hits read the level when they land, so it stays up until the cast after this one.
-    if (!std::exchange(isStrength, false)) strengthTime = 1;
+    if (!isStrength) strengthTime = 1;
+    isStrength = false;
     player.SetCurrentSP(player.CurrentSP() - std::fmax(currentSpell->consumeSP - reduction, 0));
     SpellHandler::Instance()->ProcessSpell(*currentSpell);
     return true;
@@ -106,7 +111,11 @@ bool SpellUser::BeginCast(float reduction) {
 void SpellUser::CreateSpellObject(Vec2 position) {
     InstantiateAsync(std::to_string(currentSpell->ID), {position}, *this, [this](GameObject& object) {
         const auto spell = object.Get<SpellCtrl>();
-        spell ? spell->Initilization(this) : Log::Info("UseLess");
+        if (spell) {
+            spell->Initilization(this);
+        } else {
+            Log::Info("UseLess");
+        }
     });
 }
 

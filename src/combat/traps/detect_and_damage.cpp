@@ -19,7 +19,10 @@ void DetectAndDamage::Awake() {
 }
 
 void DetectAndDamage::OnTriggerEnter(Collider& other) {
-    if (other.HasTag("Player") && !std::exchange(isTriggered, true)) Detected();
+    if (other.HasTag("Player") && !isTriggered) {
+        isTriggered = true;
+        Detected();
+    }
 }
 
 void DetectAndDamage::Detected() {

@@ -159,8 +159,12 @@ void WeaponManager::PlayerRemoveWeapon(bool isCreatePrefab) {
     if (!currentWeapon) return;
     ++changes;
     RemoveWeaponEffects();
-    Destroy(std::exchange(currentWeaponPrefab, nullptr));
-    if (const auto pool = std::exchange(currentPooler, nullptr)) pool->Stop();
+    const Ref<GameObject> prefab = currentWeaponPrefab;
+    currentWeaponPrefab = nullptr;
+    Destroy(prefab);
+    const Asset<Pool> pool = currentPooler;
+    currentPooler = nullptr;
+    if (pool) pool->Stop();
     if (isCreatePrefab) PlacePickUp(currentWeapon, PlayerManager::Instance()->PlayerPosition(), nullptr);
     currentWeapon = nullptr;
     currentAtk = 0;

@@ -20,7 +20,9 @@ void CameraCtrl::Awake() {
 }
 
 void CameraCtrl::ChangeCameraBg(GameObject& targetBg) {
-    Destroy(std::exchange(currentBg, targetBg));
+    const Ref<GameObject> oldBg = currentBg;
+    currentBg = targetBg;
+    Destroy(oldBg);
     targetBg.SetParent(Owner());
     targetBg.SetLocalPosition({});
 }

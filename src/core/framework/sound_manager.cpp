@@ -41,7 +41,9 @@ void AudioPlayer::OnUpdate() {
     if (!isPlaying) return;
     if (!end.Passed()) return;
     isPlaying = false;
-    if (const auto callBack = std::exchange(completedCallBack, nullptr)) callBack();
+    const std::function<void()> callBack = std::move(completedCallBack);
+    completedCallBack = nullptr;
+    if (callBack) callBack();
 }
 
 void SoundManager::Describe(Type<SoundManager>& type) {

@@ -70,8 +70,11 @@ void PlayerCtrl::ChangeDashDuration(float increase) {
 }
 
 void PlayerCtrl::InputCtrl(bool canInput) {
-    canInput ? InputManager::Instance()->RecoverPlayerInput()
-             : InputManager::Instance()->SuspendPlayerInput();
+    if (canInput) {
+        InputManager::Instance()->RecoverPlayerInput();
+    } else {
+        InputManager::Instance()->SuspendPlayerInput();
+    }
 }
 
 }  // namespace cinnabar

@@ -105,7 +105,9 @@ void PlayerDashState::ReflashDash() {
 void PlayerDashState::SetMeter(float charges) {
     meter = Clamp(charges, 0, availableDashes);
     const int ready = static_cast<int>(meter + TOLERANCE);
-    if (std::exchange(dashesLeft, ready) < ready) events::UpdateAvailableDash.Emit();
+    const bool isGained = dashesLeft < ready;
+    dashesLeft = ready;
+    if (isGained) events::UpdateAvailableDash.Emit();
 }
 
 void PlayerDashState::SetProtected(bool isDashing) {

@@ -38,7 +38,8 @@ void PlayerShieldCtrl::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerShieldCtrl::Break() {
-    if (std::exchange(isBroken, true)) return;
+    if (isBroken) return;
+    isBroken = true;
     animator->Play("Off");
     Destroy(Owner(), animator->StateLength());
 }

@@ -112,8 +112,11 @@ void WalkingState::ProcessRegularJump() {
     if (kind == JumpKind::NotGrounded) --notGroundedJumpsLeft;
     if (kind == JumpKind::Grounded) groundedJumpAvailable = false;
 
-    actor->IsGrounded() ? OnGroundedJumpPerformed.Emit(true)
-                        : OnNotGroundedJumpPerformed.Emit(notGroundedJumpsLeft);
+    if (actor->IsGrounded()) {
+        OnGroundedJumpPerformed.Emit(true);
+    } else {
+        OnNotGroundedJumpPerformed.Emit(notGroundedJumpsLeft);
+    }
     OnJumpPerformed.Emit();
     actor->ForceNotGrounded(STEPS_OFF_THE_GROUND);
     actor->velocity.y = verticalMovementParameters.jumpSpeed;

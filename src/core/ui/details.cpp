@@ -28,7 +28,8 @@ Details OfWeapon(const Weapons& weapon) {
     details.atk = fmt::format("攻击力：{}", weapon.atk);
     details.sp = fmt::format("攻击速度：{:g}", weapon.atkSpeed);
     if (const float maxSP = weapon.effectsOnPlayer.At("maxSP"); maxSP > 0) {
-        details.speed = std::exchange(details.sp, fmt::format("灵力上限：{:g}", maxSP));
+        details.speed = details.sp;
+        details.sp = fmt::format("灵力上限：{:g}", maxSP);
     }
     return details;
 }

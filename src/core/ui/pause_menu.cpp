@@ -55,7 +55,11 @@ void UISettingPanel::SwitchPanelDisplay() {
 
 void UISettingPanel::Restart() {
     const auto handler = SceneHandler::Instance();
-    Scenes::Get().Active() == scenes::TUTORIAL ? handler->LoadScene(scenes::TUTORIAL) : handler->GoHome();
+    if (Scenes::Get().Active() == scenes::TUTORIAL) {
+        handler->LoadScene(scenes::TUTORIAL);
+    } else {
+        handler->GoHome();
+    }
     Hide();
 }
 

@@ -74,7 +74,11 @@ void UIStartCanvas::Describe(Type<UIStartCanvas>& type) {
 
 void UIStartCanvas::StartGame() {
     PlaySound(sounds::UI_CLICK);
-    GameHandler::Instance()->HasEnterLesson() ? SceneHandler::Instance()->SkipGuide() : Guid();
+    if (GameHandler::Instance()->HasEnterLesson()) {
+        SceneHandler::Instance()->SkipGuide();
+    } else {
+        Guid();
+    }
 }
 
 void UIStartCanvas::Guid() {

@@ -48,7 +48,8 @@ void UIFailPanel::Awake() {
 void UIFailPanel::Show() {
     if (Scenes::Get().Active() == scenes::TUTORIAL) return UIManager::Instance()->ShowFailInLessonUI();
     if (!isSuccess && !GameHandler::Instance()->hasWatchedAdRecover) return adPanel->SetActive(true);
-    if (!std::exchange(isBooked, true)) {
+    if (!isBooked) {
+        isBooked = true;
         FillResults();
         BookResults();
     }

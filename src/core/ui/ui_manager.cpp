@@ -87,7 +87,11 @@ void UIManager::ShowPickUpContent(const std::string& type, int id, Ref<GameObjec
 
 void UIManager::JumpToStart(bool confine) {
     failInLesson->SetActive(false);
-    confine ? SceneHandler::Instance()->LoadScene(scenes::TUTORIAL) : SceneHandler::Instance()->BackToStart();
+    if (confine) {
+        SceneHandler::Instance()->LoadScene(scenes::TUTORIAL);
+    } else {
+        SceneHandler::Instance()->BackToStart();
+    }
 }
 
 void UIManager::OpenAdjustButtonPanel() {

@@ -27,7 +27,8 @@ void PracticeRoom::Describe(Type<PracticeRoom>& type) {
 
 void PracticeRoom::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Player")) return;
-    if (std::exchange(isPlayerIn, true)) return;
+    if (isPlayerIn) return;
+    isPlayerIn = true;
     PlayerManager& player = *PlayerManager::Instance();
     player.SetMaxSP(player.MaxSP() + LENT_SP);
     const auto& held = WeaponManager::Instance()->currentWeapon;
@@ -38,7 +39,8 @@ void PracticeRoom::OnTriggerEnter(Collider& other) {
 
 void PracticeRoom::OnTriggerExit(Collider& other) {
     if (!other.HasTag("Player")) return;
-    if (!std::exchange(isPlayerIn, false)) return;
+    if (!isPlayerIn) return;
+    isPlayerIn = false;
     PlayerManager& player = *PlayerManager::Instance();
     player.SetMaxSP(player.MaxSP() - LENT_SP);
     player.SetCurrentSP(player.MaxSP());

@@ -104,7 +104,8 @@ void PlantWater::Follow(FollowType step) {
 }
 
 void PlantWater::Release() {
-    if (std::exchange(isReleased, true)) return;
+    if (isReleased) return;
+    isReleased = true;
     Hold().canceled.RemoveAll(this);
     rb2d->gravityScale = FALLING_GRAVITY_SCALE;
     events::ShowDrawingArea.Emit();

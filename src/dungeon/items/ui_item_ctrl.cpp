@@ -106,7 +106,9 @@ void UIItemCtrl::DisplayItemDetails(Ref<UISlot> slot) {
 
 void UIItemCtrl::RefreshItem() {
     for (const auto& slot : slots) slot->Hold(nullptr);
-    for (const auto& follower : std::exchange(followers, {})) Destroy(follower);
+    const std::vector<Ref<GameObject>> oldFollowers = std::move(followers);
+    followers.clear();
+    for (const auto& follower : oldFollowers) Destroy(follower);
     // The other signals that items listen to are emptied or replaced by their owners.
     SpellRecognize::Instance()->OnTriggerSpell.RemoveAll(this);
     DisplayItemDetails(nullptr);

@@ -22,7 +22,8 @@ void RoomDoor::Start() {
 
 void RoomDoor::OpenDoor() {
     // A cleared room opens its doors again at every later removal; an open door stays as it stands.
-    if (std::exchange(isOpen, true)) return;
+    if (isOpen) return;
+    isOpen = true;
     animator->Play("Open");
     doorOpenEffect->Play();
 }

@@ -58,7 +58,8 @@ void RoomManager::OnTriggerEnter(Collider& other) {
     // Whether the player is inside follows the player alone, on every entry and exit: a spark or a monster
     // crossing the outline says nothing of where the player is, and the minimap's teleport relies on it.
     isPlayerIn = true;
-    if (std::exchange(activatedAlready, true)) return;
+    if (activatedAlready) return;
+    activatedAlready = true;
     if (roomType == RoomType::ChallengeRoom) {
         for (const auto& pile : piles) pile->ChallengeRoomSpawn();
     } else {
@@ -72,7 +73,8 @@ void RoomManager::OnTriggerExit(Collider& other) {
 
 bool RoomManager::ActivateMonster() {
     if (monsterSpawners.empty()) return false;
-    if (std::exchange(monsterCreated, true)) return false;
+    if (monsterCreated) return false;
+    monsterCreated = true;
     for (const auto& spawner : monsterSpawners) spawner->SpawnMonster();
     return true;
 }

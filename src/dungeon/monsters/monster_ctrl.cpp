@@ -91,7 +91,10 @@ void MonsterCtrl::Start() {
 void MonsterCtrl::OnDisable() {
     StopAllRoutines();
     if (isSwallowed) return;
-    if (std::exchange(isRegistered, false)) events::RemoveThisMonster.EmitFrom(Owner());
+    if (isRegistered) {
+        isRegistered = false;
+        events::RemoveThisMonster.EmitFrom(Owner());
+    }
     events::BossDead.StopListening(this);
     monsterActor->landed.RemoveAll(this);
     monsterActor->leftGround.RemoveAll(this);

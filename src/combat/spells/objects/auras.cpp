@@ -29,7 +29,11 @@ public:
 
 private:
     void SetBonus(int count) {
-        if (count != currentCount) ChangeStats(count - std::exchange(currentCount, count), 0);
+        if (count != currentCount) {
+            const int change = count - currentCount;
+            currentCount = count;
+            ChangeStats(change, 0);
+        }
     }
 
     int currentCount = 0;
@@ -53,7 +57,8 @@ private:
     static constexpr float RADIUS = 5;
 
     void SetGiving(bool give) {
-        if (std::exchange(isGiving, give) == give) return;
+        if (isGiving == give) return;
+        isGiving = give;
         const float sign = give ? 1 : -1;
         ChangeStats(sign * atkAmount, sign * critAmount);
     }

@@ -184,7 +184,8 @@ public:
 
     void Update() override {
         constexpr Vec2 BLAST_OFFSET{2, 1};
-        if (!std::exchange(gd->touch, false)) return;
+        if (!gd->touch) return;
+        gd->touch = false;
         gd->stop = true;
         body->velocity = {};
         Require<Animator>()->Play("End");

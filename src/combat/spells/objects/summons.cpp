@@ -80,7 +80,8 @@ private:
 
     /// False while the creature is not ready.
     bool BeginAttack() {
-        if (!std::exchange(walking, false)) return false;
+        if (!walking) return false;
+        walking = false;
         Invoke("Walking", attackingCD);
         return true;
     }

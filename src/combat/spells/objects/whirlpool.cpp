@@ -21,7 +21,9 @@ public:
     }
 
     void OnDisable() override {
-        for (const auto& monster : std::exchange(enemyList, {})) {
+        const std::vector<Ref<MonsterCtrl>> swallowed = std::move(enemyList);
+        enemyList.clear();
+        for (const auto& monster : swallowed) {
             if (monster) monster->SetSwallowed(false);
         }
     }
@@ -38,7 +40,9 @@ public:
     /// Each monster that comes out may set off a pass of the attack beside this component. It is free then: a
     /// later swallow takes only what is in reach at that time.
     void Release() {
-        for (const auto& monster : std::exchange(enemyList, {})) {
+        const std::vector<Ref<MonsterCtrl>> swallowed = std::move(enemyList);
+        enemyList.clear();
+        for (const auto& monster : swallowed) {
             if (!monster) continue;
             monster->SetSwallowed(false);
             if (Random().Below(10) < canDamage) Require<PlayerAttackEffectCtrlBase>()->DamageOn();

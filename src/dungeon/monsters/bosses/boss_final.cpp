@@ -86,7 +86,10 @@ void BossFinalBody::Update() {
 void BossFinalBody::OnDisable() {
     events::BossDead.Emit();
     // Leaving the hall while he lives removes him too, and is no victory.
-    if (std::exchange(isDefeated, false)) CountSuccess();
+    if (isDefeated) {
+        isDefeated = false;
+        CountSuccess();
+    }
     FinalBossPart::OnDisable();
 }
 

@@ -30,7 +30,8 @@ void BossHorse::ChooseAttackIndex() {
 
 float BossHorse::TakeHit(float damage, const HitStates&) {
     healthSystem->GetHit(damage);
-    if (HealthShare() <= CHANGE_AT && !std::exchange(hasChanged, true)) {
+    if (HealthShare() <= CHANGE_AT && !hasChanged) {
+        hasChanged = true;
         healthSystem->SetCurrentHP(CHANGE_AT * healthSystem->MaxHP());
         SetFlag("isChanged", true);
         return INVINCIBLE_WHILE_CHANGING;

@@ -120,7 +120,9 @@ void DeBuff::RemoveLayer(int layer) {
 void DeBuff::RemoveDeBuff() {
     currentLayers = 0;
     // Last, because the carrier may hold the only reference to this.
-    if (const auto carrier = std::exchange(agent, {})) carrier->RemoveDeBuff(*this);
+    const Ref<ICanReceiveBuff> carrier = agent;
+    agent = {};
+    if (carrier) carrier->RemoveDeBuff(*this);
 }
 
 void DeBuff::Effect() {

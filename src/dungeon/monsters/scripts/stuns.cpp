@@ -74,8 +74,10 @@ public:
         if (shoot) SetLength(box->size.x + speed * Time::Delta());
     }
     void OnTriggerEnter(Collider& other) override {
-        if (other.HasTag("Player") && !std::exchange(PlayerManager::Instance()->hasDebuff, true))
+        if (other.HasTag("Player") && !PlayerManager::Instance()->hasDebuff) {
+            PlayerManager::Instance()->hasDebuff = true;
             StunPlayer();
+        }
     }
 
 private:

@@ -43,7 +43,11 @@ public:
         if (isSprint && !mc->IsForwardGround()) Movement() = {};
     }
     // The purse is emptied, because a thief that a talisman swallows comes back and is disabled again.
-    void OnDisable() override { Pay(std::exchange(moneyHad, 0)); }
+    void OnDisable() override {
+        const int purse = moneyHad;
+        moneyHad = 0;
+        Pay(purse);
+    }
 
     void Steal() {
         if (PlayerManager::Instance()->Money() <= 0) return;
