@@ -57,7 +57,11 @@ TEST_F(Autopilot, ItsWalkerGoesWhereThePlayerGoes) {
                                               {"D", keys.side > 0},
                                               {"Space", keys.jumpHeld},
                                               {"K", keys.dashPressed}}) {
-                isHeld ? game.Down(key) : game.Up(key);
+                if (isHeld) {
+                    game.Down(key);
+                } else {
+                    game.Up(key);
+                }
             }
             game.Frames(1);
             walker.Step(keys, abilities, terrain);

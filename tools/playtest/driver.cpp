@@ -76,7 +76,11 @@ void Driver::Scene(const std::string& name) {
     // These levels take over a run that has begun elsewhere.
     if (std::ranges::count(below, name) > 0 && !PlayerManager::Instance()->playerCtrl)
         Scene(scenes::TRAINING);
-    Scenes::Get().Active().empty() ? Scenes::Get().Load(name) : SceneHandler::Instance()->LoadScene(name);
+    if (Scenes::Get().Active().empty()) {
+        Scenes::Get().Load(name);
+    } else {
+        SceneHandler::Instance()->LoadScene(name);
+    }
     Frames(3);
     if (!WaitUntil([] { return !UIManager::Instance()->maskBlack; }, LONGEST_SCENE_CHANGE)) {
         throw std::runtime_error("the screen stays black in '" + name + "'");

@@ -81,7 +81,9 @@ public:
     /// Runs after every frame from now on, also after a restart; an empty function stops it. Returns the
     /// watcher it replaces, for one who watches a while to call on and to hand back.
     std::function<void()> AfterEachFrame(std::function<void()> watcher) {
-        return std::exchange(afterFrame, std::move(watcher));
+        std::function<void()> replaced = std::move(afterFrame);
+        afterFrame = std::move(watcher);
+        return replaced;
     }
 
 private:

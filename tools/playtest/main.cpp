@@ -149,7 +149,11 @@ int main(int argc, char** argv) {
                     if (watchRecord) driver->AfterEachFrame(PrintRecordChanges());
                 }
                 Json line{{"seed", seed}};
-                *run ? line.update(PlayRun(*driver, options)) : RunMonkey(*driver, seed, minutes);
+                if (*run) {
+                    line.update(PlayRun(*driver, options));
+                } else {
+                    RunMonkey(*driver, seed, minutes);
+                }
                 if (tape) {
                     line["sound"] = tape->Render(sound + "/" + std::to_string(seed));
                     if (const Json& silence = line["sound"]["silence"];

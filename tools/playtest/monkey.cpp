@@ -80,7 +80,11 @@ private:
         const int roll = random.Below(100);
         if (roll < 55) {
             const std::string key = Pick(PLAY_KEYS);
-            random.Chance(0.55f) ? driver.Down(key) : driver.Up(key);
+            if (random.Chance(0.55f)) {
+                driver.Down(key);
+            } else {
+                driver.Up(key);
+            }
         } else if (roll < 60) {
             driver.Press(Pick(PANEL_KEYS));
         } else if (roll < 72) {
@@ -157,7 +161,11 @@ private:
                 driver.Touch(PointerEvent::Kind::Move, AnyPoint(), PointerEvent::MOUSE);
                 continue;
             }
-            random.Chance(0.5f) ? TapAButton() : driver.Press(Pick<std::string>({"E", "Escape", "Space"}));
+            if (random.Chance(0.5f)) {
+                TapAButton();
+            } else {
+                driver.Press(Pick<std::string>({"E", "Escape", "Space"}));
+            }
         }
         return false;
     }

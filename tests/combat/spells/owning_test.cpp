@@ -145,7 +145,9 @@ TEST_F(Owning, StandsShowTheStoredCollectionOrElseWhatWasEverOwned) {
         game.Wait(1.5f);
         game.Up("D");
         Destroy(room);
-        return std::exchange(cards, {});
+        std::vector<int> shown = std::move(cards);
+        cards.clear();
+        return shown;
     };
     EXPECT_THAT(walkPastStands(), ElementsAre(BAMBOO_LEAVES));
     SaveStore::Get().SaveText("SpellCollection", R"({"spells": [{"ID": 30001}, {"ID": 30003}]})");

@@ -74,9 +74,9 @@ TEST_F(SceneFlow, EachSceneHasItsRules) {
         EXPECT_TRUE(UIManager::Instance()->maskBlack);
         Settle();
         EXPECT_EQ(Scenes::Get().Active(), reached);
-        EXPECT_EQ(std::exchange(heard, ""),
-                  std::string("LoadingScene NewSceneLoaded ") + (isNewGame ? "NewGame " : ""))
+        EXPECT_EQ(heard, std::string("LoadingScene NewSceneLoaded ") + (isNewGame ? "NewGame " : ""))
             << reached;
+        heard.clear();
         EXPECT_EQ(SoundManager::Instance()->Music(), music) << reached;
         EXPECT_EQ(GameHandler::Instance()->HasEnterLesson(), reached != scenes::TUTORIAL) << reached;
     }

@@ -56,7 +56,9 @@ protected:
             Frames(1);
             diary += ".";
         }
-        return std::exchange(diary, "");
+        std::string written = std::move(diary);
+        diary.clear();
+        return written;
     }
 };
 

@@ -45,7 +45,11 @@ protected:
         registry.Add<Probe>("Probe");
         Probe::diary.clear();
     }
-    static std::vector<std::string> TakeDiary() { return std::exchange(Probe::diary, {}); }
+    static std::vector<std::string> TakeDiary() {
+        std::vector<std::string> written = std::move(Probe::diary);
+        Probe::diary.clear();
+        return written;
+    }
 };
 
 }  // namespace cinnabar

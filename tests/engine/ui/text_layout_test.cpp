@@ -19,7 +19,8 @@ protected:
         std::u32string lines;
         float baseline = layout.Characters().front().box.min.y;
         for (const auto& character : layout.Characters()) {
-            if (std::exchange(baseline, character.box.min.y) != character.box.min.y) lines += U'|';
+            if (baseline != character.box.min.y) lines += U'|';
+            baseline = character.box.min.y;
             lines += character.code;
         }
         return lines;

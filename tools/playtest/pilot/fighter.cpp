@@ -75,7 +75,8 @@ std::vector<Ref<MonsterCtrl>> Fighter::MonstersIn(const Rect& area) {
 bool Fighter::Fight(const std::vector<Ref<MonsterCtrl>>& monsters, const WayFinder& ways) {
     float health = 0;
     for (const auto& monster : monsters) health += monster->healthSystem->CurrentHP();
-    const bool hasHurt = health < std::exchange(healthSeen, health);
+    const bool hasHurt = health < healthSeen;
+    healthSeen = health;
     fruitlessFrames = hasHurt ? 0 : fruitlessFrames + 1;
     tactic = static_cast<Tactic>(fruitlessFrames / FRAMES_PER_TACTIC % 3);
     if (fruitlessFrames % FRAMES_PER_TACTIC == FRAMES_PER_TACTIC - 1) legs.Stumble();

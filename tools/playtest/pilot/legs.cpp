@@ -59,7 +59,8 @@ void Legs::Choose(const Goal& goal) {
     sinceChoice = 0;
     if (walker.grounded) costHere = goal.ways.CostAt(goal.costs, walker.feet);
     const std::vector<Move>& moves = Move::From(walker.grounded);
-    if (std::exchange(stumbles, false)) {
+    if (stumbles) {
+        stumbles = false;
         move = moves[random.Below(moves.size())];
         frame = 0;
         return;

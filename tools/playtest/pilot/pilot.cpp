@@ -211,7 +211,10 @@ bool Pilot::Fight() {
 
 void Pilot::EndFight() {
     arena.reset();
-    if (bossStart) report.bossSeconds[scene] += Time::Now() - *std::exchange(bossStart, {});
+    if (bossStart) {
+        report.bossSeconds[scene] += Time::Now() - *bossStart;
+        bossStart.reset();
+    }
     bossSeen = false;
     fighter.Rest();
     nextLook = Time::RealNow() + SETTLING;

@@ -100,7 +100,10 @@ bool Prober::Begin(Try kind) {
 }
 
 void Prober::Release() {
-    if (std::exchange(strikes, false)) driver.Up("J");
+    if (strikes) {
+        strikes = false;
+        driver.Up("J");
+    }
 }
 
 }  // namespace cinnabar

@@ -44,7 +44,8 @@ Rect ReachOf(const MonsterCtrl& monster, const Rect& body) {
 }  // namespace
 
 void Threats::Look(Vec2 around) {
-    const std::vector<Threat> before = std::exchange(threats, {});
+    const std::vector<Threat> before = std::move(threats);
+    threats.clear();
     for (const auto& collider : Physics::OverlapBox(Rect::Around(around, SIGHT))) {
         if (!IsHarmful(*collider)) continue;
         Threat& threat = threats.emplace_back(collider, collider->Bounds().Grown(MARGIN));
