@@ -36,18 +36,27 @@ void TellSaveTroubles() {
     }
 }
 
+/// Around every character laid out.
+Rect Extent(const TextLayout& layout) {
+    Rect extent;
+    for (const auto& character : layout.Characters()) extent = extent.Joined(character.box);
+    return extent;
+}
+
 }  // namespace
 
 void UINotices::Describe(Type<UINotices>& type) {
     type.Field("box", &UINotices::box)
         .Field("text", &UINotices::text)
         .Field("margin", &UINotices::margin)
+        .Field("widest", &UINotices::widest)
         .Field("seconds", &UINotices::seconds)
         .Field("fadeSeconds", &UINotices::fadeSeconds);
 }
 
 void UINotices::Awake() {
     shortest = box->Require<RectTransform>()->size.y;
+    narrowest = box->Require<RectTransform>()->size.x;
 }
 
 void UINotices::Update() {
@@ -69,15 +78,13 @@ Routine UINotices::Show(std::string line) {
 }
 
 void UINotices::FitBox() {
-    const float width = text->Require<RectTransform>()->Box().Size().x;
-    const TextLayout layout(text->text, *text, Rect::Around({}, {width, 0}));
-    float top = 0, bottom = 0;
-    for (const auto& character : layout.Characters()) {
-        top = std::max(top, character.box.max.y);
-        bottom = std::min(bottom, character.box.min.y);
-    }
     const auto frame = box->Require<RectTransform>();
-    frame->SetSize({frame->size.x, std::max(shortest, top - bottom + 2 * margin)});
+    const float besideText = frame->size.x - text->Require<RectTransform>()->Box().Size().x;
+    // A long line, such as a page's path, widens the box before it deepens it over what stands below.
+    const Rect unbroken = Extent(TextLayout(text->text, *text, Rect::Around({}, {})));
+    const float width = std::clamp(unbroken.Size().x + besideText + margin, narrowest, widest);
+    const Rect broken = Extent(TextLayout(text->text, *text, Rect::Around({}, {width - besideText, 0})));
+    frame->SetSize({width, std::max(shortest, broken.Size().y + 2 * margin)});
 }
 
 }  // namespace cinnabar

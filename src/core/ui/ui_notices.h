@@ -18,16 +18,19 @@ public:
 
 private:
     Routine Show(std::string line);
-    /// Grows the box downwards until every line of its text fits, with `margin` above and below.
+    /// Widens the box up to `widest` for its longest line, then grows it downwards until every line of its
+    /// text fits, with `margin` above and below.
     void FitBox();
 
     /// Faded in and out; its `text` holds the line.
     Ref<CanvasGroup> box;
     Ref<Text> text;
-    float margin = 35;
+    float margin = 28;
+    /// In canvas units; a notice is never narrower than the box that content gives it.
+    float widest = 1400;
     float seconds = 4;
     float fadeSeconds = 0.25f;
-    float shortest = 0;
+    float shortest = 0, narrowest = 0;
     RoutineHandle showing;
 };
 
