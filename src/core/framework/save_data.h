@@ -26,7 +26,7 @@ struct SaveData {
     /// Talisman spirits rescued.
     int SaveCount = 0;
     /// Every talisman ever equipped, in that order.
-    std::vector<int> collections;
+    std::vector<int> collections{};
 };
 
 /// One more than `count`; a counter that has reached the largest int stays there rather than overflow.

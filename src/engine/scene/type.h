@@ -16,7 +16,7 @@ struct FieldInfo {
     void (*read)(const Value& value, void* field, const ReadContext& context);
     std::string vocabulary;
     /// Set by `Within`: the lowest and highest that each number of the field may be.
-    std::optional<std::pair<float, float>> bounds;
+    std::optional<std::pair<float, float>> bounds{};
 };
 
 /// An operation that content can call.

@@ -24,7 +24,9 @@ TEST_F(Effects, ANumberShowsTheHitRoundedAndACriticalOneLargerInRed) {
     for (const auto& [damage, isCrit, text, fontSize] :
          {Case{12.4f, true, "12", 8}, Case{0.6f, false, "1", 6}}) {
         const auto number = Assets::Get<Pool>("effects/pool")->Take("DamageNum", Body().Position());
-        if (last) EXPECT_EQ(number, last) << "the same object again, faded out by then";
+        if (last) {
+            EXPECT_EQ(number, last) << "the same object again, faded out by then";
+        }
         last = number;
         number->Require<DamageNumPopUp>()->SetNumber(damage, isCrit);
         number->Require<DamageNumPopUp>()->SetDirection({1, 0});
@@ -70,7 +72,7 @@ TEST_F(Effects, ATalismanOnOfferGlintsNowAndThen) {
         for (int i = 0; i < glints->ChildCount(); ++i) count += glints->Child(i)->ActiveSelf();
         return count;
     };
-    for (const auto [seconds, expected] : {std::pair{0.1f, 1}, {0.6f, 0}, {0.6f, 1}}) {
+    for (const auto& [seconds, expected] : {std::pair{0.1f, 1}, {0.6f, 0}, {0.6f, 1}}) {
         game.Wait(seconds);
         EXPECT_EQ(shining(), expected) << "after " << seconds << " s more";
     }

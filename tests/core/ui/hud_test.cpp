@@ -127,8 +127,9 @@ TEST_F(Hud, EveryPartOverThePlayAreaGivesWayToAShotBehindItAndStillTakesTaps) {
             shot->SetPosition(camera.ScreenToWorld(part.screenBox.Centre()));
             game.Wait(0.12f);
             for (const DrawnGraphic& now : DrawnBelow(At(over))) {
-                if (now.graphic == part.graphic)
+                if (now.graphic == part.graphic) {
                     EXPECT_LE(now.opacity, 0.31f) << part.graphic->Owner().Path();
+                }
             }
             ++parts;
         }

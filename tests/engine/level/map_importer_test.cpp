@@ -52,7 +52,7 @@ TEST(MapImporter, ATruncatedGarbledOrWronglyTypedRoomIsNamed) {
         "<properties><property name='extends' value='Hall'/></properties>\n"
         "<objectgroup name='Things'><object type='Spawner' x='40' y='224'/></objectgroup>"
         "</map>";
-    for (const std::string damaged :
+    for (const std::string& damaged :
          {whole.substr(0, whole.size() / 2), whole.substr(0, 20), std::string("\xff\xfe<\x00m\x01", 6),
           std::string(), whole.substr(0, whole.find("x='40'")) + "x='left'/></objectgroup></map>"}) {
         EXPECT_THAT([&] { ImportMap(damaged, "room.tmx"); },
